@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+
+// A component of a GameObject. The runtime calls the hooks; see Engine for the frame order.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);  // copies state, not identity or owner
+  ~Component() override;
+
+  GameObject* gameObject() const { return _gameObject; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  // Behaviour switch: a disabled component gets no Update and is OnDisable'd.
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool e);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+  // The component's deep copy, used by Instantiate. Set up by AddComponent for every copyable type.
+  std::unique_ptr<Component> Clone() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() { _hasUpdate = false; }
+  virtual void LateUpdate() { _hasLateUpdate = false; }
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  template <class T>
+  static std::unique_ptr<Component> CloneAs(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    } else {
+      return nullptr;
+    }
+  }
+
+  GameObject* _gameObject = nullptr;
+  Cloner _cloner = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _enableDelivered = false;  // OnEnable was called and OnDisable is owed
+  bool _started = false;
+  bool _startQueued = false;
+  bool _hasUpdate = true;
+  bool _hasLateUpdate = true;
+  bool _destroyDelivered = false;
+  int _updateSlot = -1;
+};
+
+}  // namespace engine

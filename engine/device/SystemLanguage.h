@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class SystemLanguage { Other, English, Japanese, Chinese };
+
+} // namespace engine

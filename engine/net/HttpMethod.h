@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class HttpMethod { Get, Put, Post };
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "harness/EngineFixture.h"
+
+#include <atomic>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/GlobalRandom.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine::testing {
+
+namespace {
+std::string Describe(std::exception_ptr e) {
+  try {
+    if (e) std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+  return {};
+}
+
+std::filesystem::path MakeTempDir() {
+  static std::atomic<int> counter{0};
+  auto base = std::filesystem::temp_directory_path() /
+              ("marquet-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  return base;
+}
+}  // namespace
+
+TestRuntime::TestRuntime()
+    : _clock(std::make_shared<FakeClock>(DateTime(2026, 6, 1, 12, 0, 0))),
+      _engine(std::make_unique<Engine>(_clock)),
+      _dataDir(MakeTempDir()) {
+  _engine->SetErrorHook([this](std::exception_ptr e, std::string_view) { _errors.push_back(Describe(e)); });
+  ResetGlobalRng();
+  DataFolder::SetOverride(_dataDir);
+  Assets().SetRoot(MARQUET_SOURCE_ASSETS);
+}
+
+TestRuntime::~TestRuntime() {
+  _engine.reset();
+  DataFolder::SetOverride({});
+  std::error_code ec;
+  std::filesystem::remove_all(_dataDir, ec);
+}
+
+void TestRuntime::Step(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) {
+    _clock->AdvanceSeconds(dt);
+    _engine->Step(dt);
+  }
+}
+
+}  // namespace engine::testing
