@@ -1,6 +1,65 @@
 #include <cstdio>
+#include <exception>
 
-int main() {
-  std::puts("marquet");
+#include "app/AppOptions.h"
+#include "app/AppScenes.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/render/BackButton.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/storage/DataFolder.h"
+
+namespace {
+
+void ConfigureFolders(const app::AppOptions& options) {
+  if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
+  engine::Assets().SetRoot(options.assets ? *options.assets : engine::AssetSystem::DefaultRoot());
+}
+
+engine::sdl::SdlApp::Options FrontEndOptions(const app::AppOptions& options) {
+  engine::sdl::SdlApp::Options o;
+  o.offscreen = options.frames.has_value();  // a counted run is a headless one
+  return o;
+}
+
+int Run(const app::AppOptions& options) {
+  engine::Engine engine;
+  ConfigureFolders(options);
+  app::RegisterAppScenes();
+  if (!engine.scenes().IsRegistered(options.scene)) {
+    std::fprintf(stderr, "marquet: no scene named \"%s\"\n", options.scene.c_str());
+    return 2;
+  }
+  engine::sdl::SdlApp frontEnd(engine, FrontEndOptions(options));
+  // Until the game handles the back button itself, it leaves the app.
+  engine::BackButton::Current().SetLeavesApp(true);
+  engine.scenes().LoadSceneAsync(options.scene);
+  frontEnd.Run(options.frames.value_or(-1), options.fixedDt);
+  if (options.screenshot) {
+    std::string error;
+    if (!frontEnd.Screenshot(*options.screenshot, &error)) {
+      std::fprintf(stderr, "marquet: %s\n", error.c_str());
+      return 1;
+    }
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const app::AppOptions options = app::AppOptions::Parse(argc, argv);
+    if (options.help) {
+      std::fputs(app::AppOptions::Usage(), stdout);
+      return 0;
+    }
+    return Run(options);
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "marquet: %s\n%s", e.what(), app::AppOptions::Usage());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "marquet: %s\n", e.what());
+    return 1;
+  }
 }

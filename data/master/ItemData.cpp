@@ -1,9 +1,12 @@
 #include "data/master/ItemData.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/CsMath.h"
 #include "engine/core/Format.h"
+#include "foundation/SpriteManager.h"
+#include "foundation/StringExtensions.h"
 
 namespace Korvane::Scripts::MasterData {
 
@@ -27,6 +30,20 @@ ItemData::ItemData(const MasterDataRow& row) : MasterDataRowBase(row.Int("id")) 
 ItemData ItemData::Empty() { return ItemData(); }
 
 std::string ItemData::GetPriceText() const { return engine::Format("{0}", Price()); }
+
+std::shared_ptr<const engine::Sprite> ItemData::GetIcon() const {
+    return Utility::SpriteManager::GetAtlasSprite("item_" + std::to_string(_id));
+}
+
+std::string ItemData::GetPopularityText() const {
+    const char* key = _countToSell <= 1    ? "Item/Popularity1"
+                      : _countToSell <= 4  ? "Item/Popularity2"
+                      : _countToSell <= 8  ? "Item/Popularity3"
+                      : _countToSell <= 16 ? "Item/Popularity4"
+                      : _countToSell <= 32 ? "Item/Popularity5"
+                                           : "Item/Popularity6";
+    return Korvane::StringExtensions::Localized(key);
+}
 
 int ItemData::GetMultipliedBonusValue(float multiplier, bool isUpgraded) const {
     using engine::CsMath::TruncateToInt32;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/master/MasterDataRow.h"
@@ -8,6 +9,7 @@
 #include "data/master/types/ItemBonusCategory.h"
 #include "data/master/types/ItemCategory.h"
 #include "data/rules/Money.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/LocalizedString.h"
 
 namespace Korvane::Scripts::MasterData {
@@ -42,6 +44,10 @@ public:
     bool IsEmpty() const { return _id == 0; }
     // The money text of the price.
     std::string GetPriceText() const;
+    // The item's icon, the atlas sprite "item_<id>"; null when the atlas lacks it.
+    std::shared_ptr<const engine::Sprite> GetIcon() const;
+    // How quickly the item sells, graded by its count-to-sell, in the current language.
+    std::string GetPopularityText() const;
     // The bonus amount: single-precision products truncated toward zero; fever time, item drop
     // and soldier bonuses ignore the multiplier. Throws std::out_of_range for an upgraded row of
     // an unknown bonus kind.

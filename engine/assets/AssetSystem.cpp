@@ -50,8 +50,10 @@ std::string ReadFile(const fs::path& path, std::string_view address) {
 
 // The file name of an address without its extension: "Images/Raw/ending_1.png" -> "ending_1".
 std::string Stem(std::string_view address) {
-  if (const auto slash = address.rfind('/'); slash != std::string_view::npos) address.remove_prefix(slash + 1);
-  if (const auto dot = address.rfind('.'); dot != std::string_view::npos && dot > 0) address = address.substr(0, dot);
+  if (const auto slash = address.rfind('/'); slash != std::string_view::npos)
+    address.remove_prefix(slash + 1);
+  if (const auto dot = address.rfind('.'); dot != std::string_view::npos && dot > 0)
+    address = address.substr(0, dot);
   return std::string(address);
 }
 
@@ -168,7 +170,8 @@ std::shared_ptr<const TextAsset> AssetSystem::LoadTextAsset(std::string_view add
   if (auto hit = Cached<TextAsset>(address)) return hit;
   const auto path = Resolve(address);
   if (!path) return nullptr;
-  auto asset = std::make_shared<const TextAsset>(Stem(address), std::string(address), ReadFile(*path, address));
+  auto asset =
+      std::make_shared<const TextAsset>(Stem(address), std::string(address), ReadFile(*path, address));
   Cache(address, asset);
   return asset;
 }
@@ -197,8 +200,8 @@ std::shared_ptr<const AudioClip> AssetSystem::LoadAudioClip(std::string_view add
   if (auto hit = Cached<AudioClip>(address)) return hit;
   const auto path = Resolve(address);
   if (!path) return nullptr;
-  auto clip =
-      std::make_shared<const AudioClip>(Stem(address), std::string(address), *path, AudioClip::ReadDuration(*path));
+  auto clip = std::make_shared<const AudioClip>(Stem(address), std::string(address), *path,
+                                                AudioClip::ReadDuration(*path));
   Cache(address, clip);
   return clip;
 }
@@ -221,7 +224,8 @@ void AssetSystem::LoadLabels() {
       if (line.empty() || line.front() == '#') continue;
       if (line.front() == '[') {
         if (line.size() < 3 || line.back() != ']') {
-          throw AssetError(std::string(LabelIndexAddress) + ":" + std::to_string(lineNo) + ": malformed label line");
+          throw AssetError(std::string(LabelIndexAddress) + ":" + std::to_string(lineNo) +
+                           ": malformed label line");
         }
         current = &labels[std::string(Trim(line.substr(1, line.size() - 2)))];
         continue;

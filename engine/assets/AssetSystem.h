@@ -67,11 +67,16 @@ class AssetSystem : public EngineService {
 
   template <class T>
   std::shared_ptr<const T> Load(std::string_view address) {
-    if constexpr (std::is_same_v<T, TextAsset>) return LoadTextAsset(address);
-    else if constexpr (std::is_same_v<T, Sprite>) return LoadSprite(address);
-    else if constexpr (std::is_same_v<T, SpriteAtlas>) return LoadAtlas(address);
-    else if constexpr (std::is_same_v<T, AudioClip>) return LoadAudioClip(address);
-    else static_assert(sizeof(T) == 0, "no loader for this asset type");
+    if constexpr (std::is_same_v<T, TextAsset>)
+      return LoadTextAsset(address);
+    else if constexpr (std::is_same_v<T, Sprite>)
+      return LoadSprite(address);
+    else if constexpr (std::is_same_v<T, SpriteAtlas>)
+      return LoadAtlas(address);
+    else if constexpr (std::is_same_v<T, AudioClip>)
+      return LoadAudioClip(address);
+    else
+      static_assert(sizeof(T) == 0, "no loader for this asset type");
   }
 
   // The window template registered at the address ("Prefabs/MessageWindow.prefab"), built on

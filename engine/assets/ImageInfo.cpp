@@ -16,7 +16,8 @@ constexpr std::size_t SvgHeadBytes = 16 * 1024;
 uint32_t ReadBigEndian32(std::string_view b, std::size_t at) {
   return (uint32_t{static_cast<unsigned char>(b[at])} << 24) |
          (uint32_t{static_cast<unsigned char>(b[at + 1])} << 16) |
-         (uint32_t{static_cast<unsigned char>(b[at + 2])} << 8) | uint32_t{static_cast<unsigned char>(b[at + 3])};
+         (uint32_t{static_cast<unsigned char>(b[at + 2])} << 8) |
+         uint32_t{static_cast<unsigned char>(b[at + 3])};
 }
 
 std::optional<ImageInfo> FromPng(std::string_view b) {
@@ -94,8 +95,10 @@ std::optional<ImageInfo> FromSvg(std::string_view b) {
       const auto x = ParseNumber(s), y = ParseNumber(s), bw = ParseNumber(s), bh = ParseNumber(s);
       if (x && y && bw && bh) {
         // A single given dimension keeps the viewBox's aspect ratio.
-        if (w && !h && *bw > 0) h = *w * *bh / *bw;
-        else if (h && !w && *bh > 0) w = *h * *bw / *bh;
+        if (w && !h && *bw > 0)
+          h = *w * *bh / *bw;
+        else if (h && !w && *bh > 0)
+          w = *h * *bw / *bh;
         else if (!w && !h) {
           w = bw;
           h = bh;

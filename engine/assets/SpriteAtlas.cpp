@@ -98,7 +98,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::stri
     if (!file) Fail(address, lineNo, "no file " + folder + "/" + name + ".svg or .png");
     const auto info = ImageInfo::FromFile(*file);
     if (!info) Fail(address, lineNo, "cannot read the size of " + file->string());
-    atlas->_sprites.emplace(name, std::make_shared<const Sprite>(name, *file, info->width, info->height, pivot, border));
+    atlas->_sprites.emplace(
+        name, std::make_shared<const Sprite>(name, *file, info->width, info->height, pivot, border));
   }
   return atlas;
 }

@@ -31,7 +31,8 @@ class SpriteAtlas {
 
   // Parses the index and reads every listed image's size. Throws AssetError naming the index and
   // line for a malformed line, a duplicate name, or a sprite without an image file.
-  static std::shared_ptr<SpriteAtlas> Parse(std::string_view text, std::string_view address, AssetSystem& assets);
+  static std::shared_ptr<SpriteAtlas> Parse(std::string_view text, std::string_view address,
+                                            AssetSystem& assets);
 
   const std::string& name() const { return _name; }
   const std::string& address() const { return _address; }

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t WavHeadBytes = 64 * 1024;
 
 uint32_t ReadLittleEndian32(std::string_view b, std::size_t at) {
-  return uint32_t{static_cast<unsigned char>(b[at])} | (uint32_t{static_cast<unsigned char>(b[at + 1])} << 8) |
+  return uint32_t{static_cast<unsigned char>(b[at])} |
+         (uint32_t{static_cast<unsigned char>(b[at + 1])} << 8) |
          (uint32_t{static_cast<unsigned char>(b[at + 2])} << 16) |
          (uint32_t{static_cast<unsigned char>(b[at + 3])} << 24);
 }

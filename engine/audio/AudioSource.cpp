@@ -19,7 +19,11 @@ float Clamp01(float v) {
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), _clip(other._clip), _loop(other._loop), _volume(other._volume), _pitch(other._pitch) {}
+    : Component(other),
+      _clip(other._clip),
+      _loop(other._loop),
+      _volume(other._volume),
+      _pitch(other._pitch) {}
 
 double AudioSource::Now() const { return Engine::Current().unscaledTime(); }
 

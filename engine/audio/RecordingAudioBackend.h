@@ -24,12 +24,12 @@ class RecordingAudioBackend final : public IAudioBackend {
   };
   struct Event {
     Kind kind;
-    uint64_t id = 0;         // the music or effect the call was about
-    std::string clip;        // clip name, for plays
-    std::string address;     // clip address, for plays
-    float volume = 0;        // plays and volume changes
-    float pitch = 1;         // effects
-    bool loop = false;       // music
+    uint64_t id = 0;      // the music or effect the call was about
+    std::string clip;     // clip name, for plays
+    std::string address;  // clip address, for plays
+    float volume = 0;     // plays and volume changes
+    float pitch = 1;      // effects
+    bool loop = false;    // music
   };
 
   uint64_t PlayMusic(const AudioClip& clip, bool loop, float volume) override;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/AnalyticsParameter.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     // Checks (and where it can, fixes) what the sink needs on this device.
     virtual void CheckDependencies(std::function<void(AnalyticsStatus)> onDone) = 0;
     virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;
+
+    // CheckDependencies as a task.
+    Task<AnalyticsStatus> CheckDependenciesAsync();
 };
 
 } // namespace engine

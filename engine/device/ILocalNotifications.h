@@ -8,6 +8,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/device/NotificationChannel.h"
 #include "engine/device/ScheduledNotification.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     virtual void RequestPermission(std::function<void(bool granted)> onDone) = 0;
     virtual bool IsPermitted() const = 0;
     virtual std::vector<ScheduledNotification> Pending() const = 0;
+
+    // RequestPermission as a task: true when permission was granted.
+    Task<bool> RequestPermissionAsync();
 
 protected:
     // The engine's current UTC time; the system clock when no engine runs.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/ReviewFlowResult.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ public:
     // Opens the page with the system; false when no page is configured or it could not be opened.
     virtual bool OpenProductPage() = 0;
     virtual bool OpenDeveloperPage() = 0;
+
+    // RequestReviewFlow as a task that ends with the flow.
+    Task<ReviewFlowResult> RequestReviewFlowAsync();
 };
 
 } // namespace engine

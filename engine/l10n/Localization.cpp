@@ -113,6 +113,7 @@ void Localization::NotifyLanguageChanged() {
       break;
     }
   }
+  _languageChanged.OnNext(language);
 }
 
 Localization& L10n() { return Engine::Current().Service<Localization>(); }

@@ -11,6 +11,8 @@
 
 #include "engine/assets/CsvTable.h"
 #include "engine/core/Engine.h"
+#include "engine/rx/Observable.h"
+#include "engine/rx/Subject.h"
 
 namespace engine {
 
@@ -50,6 +52,8 @@ class Localization : public EngineService {
   // Returns a token for RemoveLanguageChangedHandler.
   uint64_t AddLanguageChangedHandler(LanguageChangedHandler handler);
   void RemoveLanguageChangedHandler(uint64_t token);
+  // The same notice as a stream of language names (after the handlers above).
+  Observable<std::string> LanguageChangedAsObservable() const { return _languageChanged.AsObservable(); }
 
  private:
   struct KeyHash {
@@ -71,6 +75,7 @@ class Localization : public EngineService {
   std::vector<std::vector<std::string>> _texts;
   std::vector<std::pair<uint64_t, LanguageChangedHandler>> _handlers;
   uint64_t _nextToken = 1;
+  Subject<std::string> _languageChanged;
   std::string _noLanguage;
 };
 

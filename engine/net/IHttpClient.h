@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 
 namespace engine {
 
@@ -28,6 +31,15 @@ public:
     virtual void Poll() = 0;
     // Transfers started and not yet delivered.
     virtual std::size_t PendingCount() const = 0;
+
+    // The exchange as a task, resumed from a later frame's poll. A cancelled token stops the
+    // transfer and the task ends with a Cancelled response: like every other failure it is a
+    // result, never an exception.
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
+
+private:
+    // Lets a cancellation that comes after this client is gone do nothing.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace engine

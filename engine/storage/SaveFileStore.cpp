@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -25,7 +26,9 @@ constexpr std::string_view kContainerTag = "container";
 
 // ---- writing ----
 
-void AppendString(std::string& out, std::string_view text) {
+enum class BadUtf8 { Replace, Throw };
+
+void AppendString(std::string& out, std::string_view text, BadUtf8 bad = BadUtf8::Replace) {
     bool plain = true;
     for (char c : text) {
         auto u = static_cast<unsigned char>(c);
@@ -40,7 +43,16 @@ void AppendString(std::string& out, std::string_view text) {
         out += '"';
         return;
     }
-    out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (bad == BadUtf8::Replace) {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    try {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+    } catch (const nlohmann::json::type_error&) {
+        throw std::invalid_argument("key is not valid UTF-8: \"" + nlohmann::json(std::string(text)).dump(
+                                        -1, ' ', true, nlohmann::json::error_handler_t::replace) + "\"");
+    }
 }
 
 void AppendTagged(std::string& out, std::string_view tag, std::string_view body) {
@@ -113,7 +125,8 @@ void AppendEntries(std::string& out, const StoreContainer& container, size_t dep
         if (!first) out += ",\n";
         first = false;
         AppendIndent(out, depth + 1);
-        AppendString(out, entry.key);
+        // Replaced bytes could make two keys one, and the file would no longer load.
+        AppendString(out, entry.key, BadUtf8::Throw);
         out += ": ";
         AppendValue(out, entry.value, depth + 1);
     }
@@ -411,7 +424,14 @@ SaveFileStore::Result SaveFileStore::Load() {
 
 bool SaveFileStore::Store() {
     _lastError.clear();
-    return AtomicFile::Write(_file, Encode(_cache), true, &_lastError);
+    std::string bytes;
+    try {
+        bytes = Encode(_cache);
+    } catch (const std::invalid_argument& ex) {
+        _lastError = ex.what();
+        return false;
+    }
+    return AtomicFile::Write(_file, bytes, true, &_lastError);
 }
 
 bool SaveFileStore::CreateBackup() {

@@ -17,11 +17,13 @@
 //   date-time  {"datetime": <ticks>}             UTC 100-ns ticks since 0001-01-01, 0..DateTime::MaxTicks
 //   container  {"container": {<entries>}}        "player.dat": {"container": {...}}
 //
-// Reading is strict: a file that is not exactly this (truncated, not JSON, invalid UTF-8, a top
+// Reading takes any JSON spacing, and an integer up to 2^24 in magnitude as a float; otherwise it
+// is strict: a file that is not exactly this (truncated, not JSON, invalid UTF-8, a top
 // level that is not an object, an array or null anywhere, an unknown or extra tag, a number out
 // of its kind's range, a duplicate key, nesting deeper than 32 containers) is unreadable as a
-// whole; nothing of it is taken. Strings that are not valid UTF-8 cannot be represented: the
-// writer replaces their bad bytes with U+FFFD rather than fail the save.
+// whole; nothing of it is taken. Text must be UTF-8: bad bytes in a string value are written as
+// U+FFFD rather than fail the save; a key with bad bytes fails the save (it is a program error,
+// and replacing could merge two keys into a file that no longer loads).
 
 #include <filesystem>
 #include <optional>
@@ -69,7 +71,8 @@ public:
     void Put(std::string key, StoreValue value) { _cache.Put(std::move(key), std::move(value)); }
     const StoreContainer& Cache() const { return _cache; }
 
-    // Writes the in-memory copy as the file (atomically). False when it could not: see LastError.
+    // Writes the in-memory copy as the file (atomically). False when it could not (or a key is
+    // not valid UTF-8): see LastError.
     bool Store();
     // Copies the file to the backup (atomically). False when there is no file or the copy failed;
     // an existing backup is then left as it was.
@@ -87,6 +90,7 @@ public:
     // Why the last Store, CreateBackup, RestoreBackup or WriteBytes failed.
     const std::string& LastError() const { return _lastError; }
 
+    // Throws std::invalid_argument when a key is not valid UTF-8.
     static std::string Encode(const StoreContainer& container);
     // Parses bytes in the file format into out; on failure out is left as it was. Never NotFound.
     static Result Decode(std::string_view bytes, StoreContainer& out);

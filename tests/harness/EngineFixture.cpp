@@ -5,6 +5,13 @@
 #include <unistd.h>
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/device/RecordingAnalytics.h"
+#include "engine/device/RecordingHaptics.h"
+#include "engine/device/RecordingLocalNotifications.h"
+#include "engine/device/RecordingStoreReview.h"
+#include "engine/device/RecordingUrlOpener.h"
 #include "engine/core/GlobalRandom.h"
 #include "engine/storage/DataFolder.h"
 
@@ -32,7 +39,7 @@ std::filesystem::path MakeTempDir() {
 }
 }  // namespace
 
-TestRuntime::TestRuntime()
+TestRuntime::TestRuntime(bool deviceFakes)
     : _clock(std::make_shared<FakeClock>(DateTime(2026, 6, 1, 12, 0, 0))),
       _engine(std::make_unique<Engine>(_clock)),
       _dataDir(MakeTempDir()) {
@@ -40,6 +47,13 @@ TestRuntime::TestRuntime()
   ResetGlobalRng();
   DataFolder::SetOverride(_dataDir);
   Assets().SetRoot(MARQUET_SOURCE_ASSETS);
+  if (!deviceFakes) return;
+  _engine->SetService<IUrlOpener>(std::make_unique<RecordingUrlOpener>());
+  _engine->SetService<IHaptics>(std::make_unique<RecordingHaptics>());
+  _engine->SetService<IAnalytics>(std::make_unique<RecordingAnalytics>());
+  _engine->SetService<IStoreReview>(std::make_unique<RecordingStoreReview>());
+  _engine->SetService<ILocalNotifications>(std::make_unique<RecordingLocalNotifications>());
+  _engine->SetService<IAudioBackend>(std::make_unique<RecordingAudioBackend>());
 }
 
 TestRuntime::~TestRuntime() {

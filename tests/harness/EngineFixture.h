@@ -15,7 +15,9 @@ namespace engine::testing {
 // tree's content, a reset global random generator, and errors captured instead of printed.
 class TestRuntime {
  public:
-  TestRuntime();
+  // With `deviceFakes`, recording stand-ins replace the desktop's URL opener, haptics, analytics,
+  // store pages, notifications and audio, so no test reaches the machine's desktop.
+  explicit TestRuntime(bool deviceFakes = true);
   ~TestRuntime();
 
   Engine& engine() { return *_engine; }
@@ -47,7 +49,8 @@ class TestRuntime {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  void SetUp() override { rt = std::make_unique<TestRuntime>(); }
+  void SetUp() override { rt = std::make_unique<TestRuntime>(UseDeviceFakes()); }
+  virtual bool UseDeviceFakes() const { return true; }
   void TearDown() override { rt.reset(); }
   void Step(int frames = 1, double dt = 1.0 / 60.0) { rt->Step(frames, dt); }
   Engine& engine() { return rt->engine(); }

@@ -9,7 +9,8 @@ namespace engine::sdl {
 // interpolation between neighbouring frames.
 class PitchResampler {
  public:
-  static std::vector<int16_t> Resample(const int16_t* samples, std::size_t frames, int channels, double pitch);
+  static std::vector<int16_t> Resample(const int16_t* samples, std::size_t frames, int channels,
+                                       double pitch);
 };
 
 }  // namespace engine::sdl

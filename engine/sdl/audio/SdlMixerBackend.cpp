@@ -57,7 +57,8 @@ struct SdlMixerBackend::Impl {
   std::set<std::string> reported;    // files that failed to decode, told once each
 
   void ReportOnce(const std::string& path, const char* what) {
-    if (reported.insert(path).second) std::fprintf(stderr, "audio: cannot %s %s: %s\n", what, path.c_str(), Mix_GetError());
+    if (reported.insert(path).second)
+      std::fprintf(stderr, "audio: cannot %s %s: %s\n", what, path.c_str(), Mix_GetError());
   }
 
   Mix_Music* LoadMusic(const std::string& path) {

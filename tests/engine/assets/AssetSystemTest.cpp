@@ -61,11 +61,11 @@ TEST_F(AssetSystemTest, RefusedAddressesNeverReachTheFileSystem) {
 TEST_F(AssetSystemTest, SymlinksThatStayInsideAreFollowed) {
   Write("Images/Raw/real.txt", "hello");
   fs::create_symlink("real.txt", root / "Images" / "Raw" / "alias.txt");
-  fs::create_symlink("../Images/Raw/real.txt", root / "up_and_back.txt");
   fs::create_directories(root / "Links");
+  fs::create_symlink("../Images/Raw/real.txt", root / "Links" / "up_and_back.txt");
   fs::create_symlink(fs::canonical(root) / "Images", root / "Links" / "images");  // absolute, but inside
   EXPECT_EQ(Assets().LoadText("Images/Raw/alias.txt"), "hello");
-  EXPECT_EQ(Assets().LoadText("up_and_back.txt"), "hello");
+  EXPECT_EQ(Assets().LoadText("Links/up_and_back.txt"), "hello");
   EXPECT_EQ(Assets().LoadText("Links/images/Raw/real.txt"), "hello");
 }
 
@@ -84,7 +84,8 @@ TEST_F(AssetSystemTest, MissingAssets) {
     Assets().LoadText("MasterData/none.asset");
     ADD_FAILURE();
   } catch (const AssetError& e) {
-    EXPECT_NE(std::string(e.what()).find("not found: \"MasterData/none.asset\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("not found: \"MasterData/none.asset\""), std::string::npos)
+        << e.what();
   }
   EXPECT_THROW(Assets().LoadCsv("MasterData/none.asset"), AssetError);
   // Typed loads give nothing: an unknown effect name is no clip.
@@ -115,7 +116,8 @@ TEST_F(AssetSystemTest, RootFromTheCommandLine) {
   const char* none[] = {"marquet", "--assets"};  // no value: the default
   EXPECT_EQ(AssetSystem::ResolveRoot(2, none), AssetSystem::DefaultRoot());
   const auto exeDir = fs::read_symlink("/proc/self/exe").parent_path();
-  const auto expected = fs::is_directory(exeDir / "assets") ? exeDir / "assets" : fs::path(MARQUET_SOURCE_ASSETS);
+  const auto expected =
+      fs::is_directory(exeDir / "assets") ? exeDir / "assets" : fs::path(MARQUET_SOURCE_ASSETS);
   EXPECT_EQ(AssetSystem::DefaultRoot(), expected);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "engine/assets/AssetSystem.h"
 #include "harness/EngineFixture.h"
@@ -19,8 +18,8 @@ class ContentFolderTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base = std::filesystem::temp_directory_path() /
-           ("marquet-assets-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    base = std::filesystem::temp_directory_path() / ("marquet-assets-" + std::to_string(::getpid()) + "-" +
+                                                     info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(base);
     root = base / "content";
     std::filesystem::create_directories(root);

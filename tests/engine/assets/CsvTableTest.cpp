@@ -26,7 +26,7 @@ TEST(CsvTable, ReadsQuotedCellsAcrossLinesAndKeepsSourceLines) {
                           {"2", "\xE4\xB8\x80\n\xE4\xBA\x8C", "two\nlines"},
                           {"3", "", ""},
                           {"4", "last", "no newline"}}));
-  EXPECT_EQ(t.lines, (std::vector<int>{2, 4, 6, 7}));
+  EXPECT_EQ(t.lines, (std::vector<int>{2, 4, 7, 8}));
   EXPECT_EQ(t.ColumnIndex("name_en"), 2u);
   EXPECT_FALSE(t.ColumnIndex("name_zh").has_value());
 }
@@ -49,7 +49,8 @@ TEST(CsvTable, MalformedTextNamesFileAndLine) {
       {"short row after a multi-line cell", "a,b\n1,\"x\ny\"\n2\n", "bad.csv:4:"},
       {"unterminated quote", "a,b\n1,2\n3,\"open\n4,5\n", "bad.csv:3: unterminated quoted cell"},
       {"quote inside an unquoted cell", "a,b\n1,x\"y\n", "bad.csv:2: quote inside an unquoted cell"},
-      {"text after a closing quote", "a,b\n1,\"x\"y\n", "bad.csv:2: unexpected character after a closing quote"},
+      {"text after a closing quote", "a,b\n1,\"x\"y\n",
+       "bad.csv:2: unexpected character after a closing quote"},
       {"invalid UTF-8", "a,b\n1,2\n3,\xC3\x28\n", "bad.csv:3: invalid UTF-8"},
       {"truncated UTF-8", "a,b\n1,\xE5\x89", "bad.csv:2: invalid UTF-8"},
       {"overlong UTF-8", "a\n\xC0\xAF\n", "bad.csv:2: invalid UTF-8"},

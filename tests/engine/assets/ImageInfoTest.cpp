@@ -48,7 +48,8 @@ TEST(ImageInfo, SvgSizeFromWidthHeightOrViewBox) {
 
 TEST(ImageInfo, PngSizeFromHeader) {
   std::string png = "\x89PNG\r\n\x1a\n";
-  png += std::string("\0\0\0\x0D", 4) + "IHDR" + std::string("\0\0\x02\xD0\0\0\x05\0", 8) + std::string(9, '\0');
+  png +=
+      std::string("\0\0\0\x0D", 4) + "IHDR" + std::string("\0\0\x02\xD0\0\0\x05\0", 8) + std::string(9, '\0');
   const auto info = ImageInfo::FromBytes(png);
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->width, 720);

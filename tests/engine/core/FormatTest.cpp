@@ -200,6 +200,7 @@ TEST(FormatTest, CustomNumericFormats) {
         {"{0:+#;-#;}", {-5}, "-5"},
         {"{0:+#;-#;}", {0}, "+"},
         {"{0:+#;-#;0}", {0}, "0"},
+        {"{0:+#;-#;''}", {0}, ""}, // a quoted empty literal makes a real, empty zero section
         {"{0:+#;-#;zero}", {0}, "zero"},
         {"{0:+#;-#;zero}", {0.2}, "zero"}, // rounds to zero, so the zero section applies
         {"{0:#;(#)}", {-7}, "(7)"},

@@ -62,12 +62,12 @@ TEST(DeviceInfoTest, DescribesThisMachineAndTakesOverrides)
     EXPECT_FALSE(info.Model().empty());
     EXPECT_FALSE(info.OperatingSystem().empty());
 
-    info.SetModel("Pixel 7");
-    info.SetOperatingSystem("Android OS 14 / API-34");
+    info.SetModel("Handset 7");
+    info.SetOperatingSystem("PhoneOS 14");
     info.SetAppVersion("1.2.3");
     info.SetSystemLanguage(SystemLanguage::Japanese);
-    EXPECT_EQ(info.Model(), "Pixel 7");
-    EXPECT_EQ(info.OperatingSystem(), "Android OS 14 / API-34");
+    EXPECT_EQ(info.Model(), "Handset 7");
+    EXPECT_EQ(info.OperatingSystem(), "PhoneOS 14");
     EXPECT_EQ(info.AppVersion(), "1.2.3");
     EXPECT_EQ(info.SystemLanguage(), SystemLanguage::Japanese);
 }

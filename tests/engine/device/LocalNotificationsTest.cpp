@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/device/DeviceServices.h"
 #include "harness/EngineFixture.h"
 
 namespace engine {
@@ -128,6 +129,16 @@ TEST_F(DesktopLocalNotificationsTest, PermissionIsAnsweredOnALaterFrame)
         Step();
         EXPECT_EQ(answer, permitted);
     }
+}
+
+TEST_F(DesktopLocalNotificationsTest, PermissionRequestCanBeAwaited)
+{
+    Install(false);
+    Task<bool> request = LocalNotifications().RequestPermissionAsync();
+    EXPECT_FALSE(request.IsCompleted());
+    Step();
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_FALSE(request.GetResult());
 }
 
 class RecordingLocalNotificationsTest : public testing::EngineFixture {};

@@ -93,6 +93,8 @@ TEST_F(SystemUrlOpenerTest, RefusedAddressOrMissingProgramStartsNothing)
     EXPECT_FALSE(opener.Open("javascript:alert(1)"));
     EXPECT_FALSE(std::filesystem::exists(script.string() + ".out"));
 
+    EXPECT_TRUE(SystemUrlOpener("true").Open("https://example.com/")) << "started; reaped in the background";
+
     SystemUrlOpener missing((rt->dataDir() / "no-such-opener").string());
     EXPECT_FALSE(missing.Open("https://example.com/"));
 }

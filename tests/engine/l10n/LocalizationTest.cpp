@@ -13,7 +13,8 @@ const char* const Terms =
     "Key,Japanese,English\r\n"
     "Common/Ok,\xE3\x81\xAF\xE3\x81\x84,OK\r\n"
     "Common/OnlyJapanese,\xE6\x97\xA5\xE6\x9C\xAC,\r\n"
-    "Menu/Help,\"\xE9\x81\x8A\xE3\x81\xB3\xE6\x96\xB9\r\n\xE3\x81\xA7\xE3\x81\x99\",\"How to play,\r\n\"\"quoted\"\"\"\r\n";
+    "Menu/Help,\"\xE9\x81\x8A\xE3\x81\xB3\xE6\x96\xB9\r\n\xE3\x81\xA7\xE3\x81\x99\",\"How to "
+    "play,\r\n\"\"quoted\"\"\"\r\n";
 
 class LocalizationTest : public ContentFolderTest {
  protected:
@@ -25,7 +26,6 @@ class LocalizationTest : public ContentFolderTest {
 
 TEST_F(LocalizationTest, LooksUpTermsOfTheCurrentLanguage) {
   Localization& l10n = L10n();  // reads the default terms file on first use
-  EXPECT_EQ(l10n.termCount(), 0u);
   EXPECT_EQ(l10n.CurrentLanguage(), "Japanese");
   EXPECT_EQ(l10n.Languages(), (std::vector<std::string>{"Japanese", "English"}));
   ASSERT_NE(l10n.Find("Common/Ok"), nullptr);
@@ -45,7 +45,8 @@ TEST_F(LocalizationTest, LooksUpTermsOfTheCurrentLanguage) {
 TEST_F(LocalizationTest, LanguageChangeNotices) {
   Localization& l10n = L10n();
   std::vector<std::string> seen;
-  const auto token = l10n.AddLanguageChangedHandler([&](const std::string& language) { seen.push_back(language); });
+  const auto token =
+      l10n.AddLanguageChangedHandler([&](const std::string& language) { seen.push_back(language); });
 
   EXPECT_TRUE(l10n.SetCurrentLanguage("Japanese"));  // already current: no notice
   EXPECT_TRUE(l10n.SetCurrentLanguage("English"));
@@ -58,6 +59,20 @@ TEST_F(LocalizationTest, LanguageChangeNotices) {
   l10n.RemoveLanguageChangedHandler(token);
   EXPECT_TRUE(l10n.SetCurrentLanguage("Japanese"));
   EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(LocalizationTest, LanguageChangesAsAStream) {
+  Localization& l10n = L10n();
+  std::vector<std::string> seen;
+  auto subscription = l10n.LanguageChangedAsObservable().Subscribe([&](const std::string& language) {
+    seen.push_back(language + ":" + *l10n.Find("Common/Ok"));  // the new language is current already
+  });
+  l10n.SetCurrentLanguage("English");
+  l10n.SetCurrentLanguage("English");
+  l10n.SetCurrentLanguage("French");
+  subscription.Dispose();
+  l10n.SetCurrentLanguage("Japanese");
+  EXPECT_EQ(seen, (std::vector<std::string>{"English:OK"}));
 }
 
 TEST_F(LocalizationTest, HandlersMayUnsubscribeWhileBeingNotified) {

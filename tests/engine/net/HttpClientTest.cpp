@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "engine/net/Http.h"
+#include "engine/task/Task.h"
+#include "harness/EngineFixture.h"
 
 namespace engine {
 namespace {
@@ -236,6 +239,83 @@ TEST_F(HttpClientTest, CompletionMayStartTheNextRequest)
 
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->body, "world");
+}
+
+class HttpClientFrameLoopTest : public engine::testing::EngineFixture {
+protected:
+    LoopbackServer server;
+};
+
+TEST_F(HttpClientFrameLoopTest, EngineFramesDriveTheDefaultClient)
+{
+    std::optional<HttpResponse> result;
+    HttpRequest request;
+    request.url = server.Url("/hello");
+    Http().Start(request, [&](HttpResponse r) { result = std::move(r); });
+
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!result && std::chrono::steady_clock::now() < limit) {
+        Step();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->body, "world");
+    EXPECT_NE(dynamic_cast<HttpClient*>(&Http()), nullptr);
+}
+
+TEST_F(HttpClientFrameLoopTest, AwaitedExchangeResumesTheTaskOnALaterFrame)
+{
+    HttpRequest request;
+    request.url = server.Url("/missing");
+    auto flow = [&]() -> Task<int> {
+        const HttpResponse response = co_await Http().SendAsync(request);
+        co_return response.statusCode;
+    }();
+    EXPECT_FALSE(flow.IsCompleted());
+
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flow.IsCompleted() && std::chrono::steady_clock::now() < limit) {
+        Step();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(flow.IsCompleted());
+    EXPECT_EQ(flow.GetResult(), 404);
+}
+
+TEST_F(HttpClientFrameLoopTest, CancelledTokenStopsTheTransferAndEndsWithACancelledResult)
+{
+    HttpRequest request;
+    request.url = server.Url("/slow");
+    CancellationTokenSource cts;
+    Task<HttpResponse> exchange = Http().SendAsync(request, cts.Token());
+    Step(3);
+    EXPECT_FALSE(exchange.IsCompleted());
+
+    cts.Cancel();
+    Step();
+    ASSERT_TRUE(exchange.IsCompleted());
+    EXPECT_EQ(exchange.GetResult().error, HttpErrorKind::Cancelled);
+    EXPECT_EQ(Http().PendingCount(), 0u);
+
+    CancellationTokenSource already;
+    already.Cancel();
+    Task<HttpResponse> never = Http().SendAsync(request, already.Token());
+    Step();
+    ASSERT_TRUE(never.IsCompleted());
+    EXPECT_EQ(never.GetResult().error, HttpErrorKind::Cancelled);
+}
+
+TEST_F(HttpClientFrameLoopTest, ReplacedClientLeavesItsWaitersHangingHarmlessly)
+{
+    HttpRequest request;
+    request.url = server.Url("/slow");
+    CancellationTokenSource cts;
+    Task<HttpResponse> orphan = Http().SendAsync(request, cts.Token());
+    engine().SetService<IHttpClient>(std::make_unique<HttpClient>());
+    cts.Cancel(); // reaches no client
+    Step(2);
+    EXPECT_FALSE(orphan.IsCompleted());
+    EXPECT_EQ(Http().PendingCount(), 0u);
 }
 
 } // namespace

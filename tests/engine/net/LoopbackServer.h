@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -38,7 +40,16 @@ public:
             res.set_content("late", "text/plain");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
+        if (_port <= 0)
+            throw std::runtime_error("cannot bind a loopback port");
+        _thread = std::thread([this] {
+            _server.listen_after_bind();
+            _listenEnded = true;
+        });
+        // stop() is only heard once the accept loop runs; a test quicker than the thread's start
+        // would otherwise leave the server running forever.
+        while (!_server.is_running() && !_listenEnded)
+            std::this_thread::yield();
     }
 
     ~LoopbackServer()
@@ -73,6 +84,7 @@ private:
 
     httplib::Server _server;
     int _port = 0;
+    std::atomic<bool> _listenEnded{false};
     std::thread _thread;
     std::mutex _mutex;
     std::condition_variable _released;

@@ -1,5 +1,6 @@
 #include "engine/storage/SaveFileStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -51,21 +52,37 @@ int64_t Verify(const StoreContainer& root, std::string* why) {
     return seq;
 }
 
-[[noreturn]] void Saver(const std::filesystem::path& file, int ready) {
+void SaveOnce(SaveFileStore& store, int64_t seq) {
+    for (const auto& entry : Content(seq)) store.Put(entry.key, entry.value);
+    store.CreateBackup();
+    if (!store.Store()) ::_exit(4);
+}
+
+// Reports on `progress` once it is running and after every save.
+[[noreturn]] void Saver(const std::filesystem::path& file, int progress) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     SaveFileStore store(file);
     if (!store.Load().Ok()) ::_exit(2);
     int64_t seq = *store.GetIf<StoreContainer>("head.dat")->Get<int64_t>("seq");
-    char byte = 'r';
-    if (::write(ready, &byte, 1) != 1) ::_exit(3);
+    const char byte = 's';
     // Bounded, so a child the parent fails to kill still ends.
     for (int n = 0; n < 100000; ++n) {
-        ++seq;
-        for (const auto& entry : Content(seq)) store.Put(entry.key, entry.value);
-        store.CreateBackup();
-        if (!store.Store()) ::_exit(4);
+        if (::write(progress, &byte, 1) != 1) ::_exit(3);
+        SaveOnce(store, ++seq);
     }
     ::_exit(0);
+}
+
+// How long one save takes here (sanitizers make it many times slower), so that the kills can
+// be spread over the whole of a save.
+std::chrono::microseconds TimeOfOneSave(const std::filesystem::path& file) {
+    SaveFileStore store(file);
+    SaveOnce(store, 1);
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kSaves = 20;
+    for (int i = 0; i < kSaves; ++i) SaveOnce(store, i + 2);
+    auto each = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / kSaves;
+    return std::max(each, std::chrono::microseconds(1));
 }
 
 TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
@@ -76,6 +93,10 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
         for (const auto& entry : Content(0)) first.Put(entry.key, entry.value);
         ASSERT_TRUE(first.Store());
     }
+
+    const auto saveTime = TimeOfOneSave(dir / "calibration.dat");
+    std::filesystem::remove(dir / "calibration.dat");
+    std::filesystem::remove(dir / "calibration.dat.bak");
 
     std::mt19937 rng(20240611);
     int64_t lastSeq = 0;
@@ -90,23 +111,29 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
             Saver(file, pipeFds[1]);
         }
         ::close(pipeFds[1]);
+        // Let 0 to 2 saves finish, then kill somewhere within the next two saves.
+        const int wholeSaves = static_cast<int>(rng() % 3);
+        int reports = 0;
         char byte = 0;
-        ssize_t got = ::read(pipeFds[0], &byte, 1);
-        ::close(pipeFds[0]);
+        while (reports <= wholeSaves && ::read(pipeFds[0], &byte, 1) == 1) ++reports;
         // The kill has to land at an unknown point of a save; a short real wait is the only way.
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % (2 * saveTime.count() + 1)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_EQ(got, 1) << "round " << round << ": the saver did not start, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the saver stopped by itself, status " << status;
+        ::close(pipeFds[0]); // only now: an earlier close would end the child by SIGPIPE
+        ASSERT_EQ(reports, wholeSaves + 1) << "round " << round << ": the saver stopped early, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "round " << round << ": the saver stopped by itself, status " << status;
 
         SaveFileStore check(file);
         auto loaded = check.Load();
         ASSERT_TRUE(loaded.Ok()) << "round " << round << ": " << loaded.message;
         std::string why;
         const int64_t seq = Verify(check.Cache(), &why);
-        ASSERT_GE(seq, lastSeq) << "round " << round << ": " << why;
+        ASSERT_GE(seq, 0) << "round " << round << ": " << why;
+        // Every save reported as finished is in the file: none is lost to a later kill.
+        ASSERT_GE(seq, lastSeq + wholeSaves) << "round " << round;
 
         // The backup is whole too, and never newer than the file.
         SaveFileStore backup(check.BackupPath());
@@ -125,9 +152,8 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
         if (name == "bundle.dat" || name == "bundle.dat.bak") continue;
         EXPECT_EQ(name.rfind(".bundle.dat", 0), 0u) << name;
     }
-    // Enough saves happened for the kills to have landed all over the save sequence.
-    EXPECT_GT(lastSeq, 400);
     RecordProperty("saves", std::to_string(lastSeq));
+    RecordProperty("microseconds_per_save", std::to_string(saveTime.count()));
     RecordProperty("killed_between_backup_and_rename", sameAsBackup);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,24 @@ TEST(SaveFileStore, InvalidUtf8IsReplacedSoTheSaveStillLoads) {
     StoreContainer out;
     ASSERT_TRUE(SaveFileStore::Decode(SaveFileStore::Encode(root), out).Ok());
     EXPECT_EQ(out.Get<std::string>("name"), "ab\xef\xbf\xbd" "c");
+}
+
+TEST(SaveFileStore, KeyThatIsNotUtf8FailsTheSaveInsteadOfWritingAnUnloadableFile) {
+    // Replacing the bad bytes would turn both keys into the same one.
+    StoreContainer root;
+    root.Add("a\xff", int32_t{1});
+    root.Add("a\xfe", int32_t{2});
+    EXPECT_THROW(SaveFileStore::Encode(root), std::invalid_argument);
+
+    TempFolder dir;
+    SaveFileStore store(dir / "bundle.dat");
+    store.Put("good", true);
+    ASSERT_TRUE(store.Store());
+    const auto before = store.ReadBytes();
+    store.Put("a\xff", int32_t{1});
+    EXPECT_FALSE(store.Store());
+    EXPECT_NE(store.LastError().find("UTF-8"), std::string::npos) << store.LastError();
+    EXPECT_EQ(store.ReadBytes(), before);
 }
 
 TEST(StoreContainer, KeepsInsertionOrderAndOneEntryPerKey) {

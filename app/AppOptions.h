@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asks of a run.
+struct AppOptions {
+  static constexpr const char* DefaultScene = "Demo";
+
+  std::string scene = DefaultScene;
+  // Run this many frames headless (offscreen video driver), then stop.
+  std::optional<int> frames;
+  // Write the last frame here as a PNG when the run ends.
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assets;
+  // Every frame lasts exactly 1 / target frame rate, so a run replays frame for frame.
+  bool fixedDt = false;
+  bool help = false;
+
+  // Throws std::invalid_argument naming the bad option.
+  static AppOptions Parse(int argc, const char* const* argv);
+  static const char* Usage();
+};
+
+}  // namespace app

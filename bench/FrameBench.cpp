@@ -1,0 +1,77 @@
+// The runtime core under a busy frame: 2,000 components with an Update, 1,000 running tweens, 1,000
+// pending scaled delays and 500 live subscriptions, stepped one frame at a time; and instantiating
+// a 50-object window template.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/TaskRxLoad.h"
+#include "bench/TweenLoad.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
+#include "harness/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+// A component that does a little work every frame, as walkers and gauges do.
+class Ticker : public Component {
+ public:
+  Ticker() = default;
+  Ticker(const Ticker&) = default;
+  float value = 0;
+  Ref<GameObject> partner;
+
+ protected:
+  void Update() override { value += Time::deltaTime(); }
+};
+
+void BM_FrameStep_Core(benchmark::State& state) {
+  engine::testing::TestRuntime rt;
+  for (int i = 0; i < 200; ++i) {
+    GameObject* go = GameObject::Create("Walker");
+    for (int k = 0; k < 10; ++k) go->AddComponent<Ticker>();
+  }
+  AddTweenLoad(1000);
+  AddTaskRxLoad(1000, 500);
+  rt.Step(2);
+  for (auto _ : state) rt.Step(1);
+}
+BENCHMARK(BM_FrameStep_Core)->Unit(benchmark::kMicrosecond);
+
+// A window: a root with 7 panels of 7 items each; every object has a sprite and a component whose
+// reference points inside the tree (so the copy remaps it).
+std::unique_ptr<GameObject> MakeTemplate() {
+  auto root = GameObject::CreateDetached("Window");
+  root->AddComponent<SpriteRenderer>();
+  root->AddComponent<Ticker>();
+  for (int p = 0; p < 7; ++p) {
+    GameObject* panel = GameObject::Create("Panel " + std::to_string(p), root->transform());
+    panel->AddComponent<SpriteRenderer>()->SetSortingOrder(p);
+    panel->AddComponent<Ticker>()->partner = root.get();
+    for (int i = 0; i < 7; ++i) {
+      GameObject* item = GameObject::Create("Item", panel->transform());
+      item->transform()->SetLocalPosition({static_cast<float>(i) * 40, 0, 0});
+      item->AddComponent<SpriteRenderer>();
+      item->AddComponent<Ticker>()->partner = panel;
+    }
+  }
+  return root;
+}
+
+void BM_Instantiate50(benchmark::State& state) {
+  engine::testing::TestRuntime rt;
+  auto templ = MakeTemplate();
+  for (auto _ : state) {
+    GameObject* copy = Instantiate(*templ);
+    benchmark::DoNotOptimize(copy);
+    state.PauseTiming();
+    GameObject::DestroyImmediate(copy);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

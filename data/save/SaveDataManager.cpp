@@ -1,0 +1,98 @@
+#include "data/save/SaveDataManager.h"
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "data/save/TransferPayload.h"
+#include "data/save/serializer/SaveDataSerializerFactory.h"
+#include "engine/storage/Base64.h"
+#include "engine/storage/SaveFileStore.h"
+
+namespace Korvane::Scripts::SaveData {
+
+SaveDataManager::SaveDataManager() { Initialize(); }
+
+template <class Record>
+void SaveDataManager::Make(std::unique_ptr<Record>& field, SaveDataBundle& bundle) {
+    field = std::make_unique<Record>();
+    bundle.Add(*field);
+}
+
+void SaveDataManager::Initialize() {
+    _saveDataBundles.clear();
+    auto bundle = std::make_unique<SaveDataBundle>(Serializer::SaveDataSerializerFactory::Create(), BundleFileName);
+    Make(_player, *bundle);
+    Make(_store, *bundle);
+    Make(_playerEnergy, *bundle);
+    Make(_salesHolder, *bundle);
+    Make(_items, *bundle);
+    Make(_recipes, *bundle);
+    Make(_storeTables, *bundle);
+    Make(_storeInteriors, *bundle);
+    Make(_backgroundSale, *bundle);
+    Make(_letters, *bundle);
+    Make(_shops, *bundle);
+    Make(_shopMaking, *bundle);
+    Make(_dungeonStages, *bundle);
+    Make(_soldierStatus, *bundle);
+    Make(_config, *bundle);
+    Make(_achievements, *bundle);
+    Make(_log, *bundle);
+    Make(_tutorials, *bundle);
+    Make(_rewardBonuses, *bundle);
+    Make(_lastUpdatedTime, *bundle);
+    _saveDataBundles.push_back(std::move(bundle));
+}
+
+bool SaveDataManager::Load() {
+    bool loaded = true;
+    for (const auto& bundle : _saveDataBundles) {
+        const SaveDataReadCondition condition = bundle->LoadAll();
+        loaded = loaded && (condition == SaveDataReadCondition::Success || condition == SaveDataReadCondition::Restored);
+        if (condition == SaveDataReadCondition::Restored) _isRestored = true;
+    }
+    _isLoaded = true;
+    return loaded;
+}
+
+bool SaveDataManager::Save(bool isForce) {
+    if (!_isLoaded && !isForce) return false;
+    bool saved = true;
+    for (const auto& bundle : _saveDataBundles) saved = bundle->SaveAll(isForce) && saved;
+    return saved;
+}
+
+std::string SaveDataManager::ReadByteStringJson() {
+    TransferPayload::Files files;
+    for (const auto& bundle : _saveDataBundles) {
+        if (std::optional<std::string> bytes = bundle->ReadBytes()) files.emplace(bundle->FileName(), std::move(*bytes));
+    }
+    return TransferPayload::Make(files);
+}
+
+bool SaveDataManager::WriteByteStringJson(std::string_view byteStringJson) {
+    std::optional<std::map<std::string, std::string>> members = TransferPayload::ParseMembers(byteStringJson);
+    if (!members) throw std::invalid_argument("the transfer payload is not a JSON object of strings");
+
+    // Every file is checked before the first is written, so a refused payload leaves all as it was.
+    // The bundles name the files; a member that names none of them is ignored.
+    std::vector<std::pair<SaveDataBundle*, std::string>> writes;
+    for (const auto& bundle : _saveDataBundles) {
+        auto member = members->find(bundle->FileName());
+        if (member == members->end()) continue;
+        std::optional<std::string> bytes = engine::Base64::Decode(member->second);
+        if (!bytes) throw std::invalid_argument("the transfer payload's \"" + bundle->FileName() + "\" is not Base64");
+        engine::StoreContainer content;
+        if (!engine::SaveFileStore::Decode(*bytes, content).Ok()) {
+            throw std::invalid_argument("the transfer payload's \"" + bundle->FileName() + "\" is not a save file");
+        }
+        writes.emplace_back(bundle.get(), std::move(*bytes));
+    }
+
+    bool success = true;
+    for (const auto& [bundle, bytes] : writes) success = bundle->WriteBytes(bytes) && success;
+    return success;
+}
+
+} // namespace Korvane::Scripts::SaveData

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/save/SaveDataReadCondition.h"
+#include "data/save/values/SaveValueContainer.h"
+
+namespace Korvane::Scripts::SaveData {
+
+class ISaveDataReader {
+public:
+    virtual ~ISaveDataReader() = default;
+
+    virtual SaveDataReadCondition Read(SaveValue::SaveValueContainer& container, const std::string& filePath) = 0;
+    virtual std::optional<std::string> ReadBytes(const std::string& filePath) = 0;
+};
+
+} // namespace Korvane::Scripts::SaveData

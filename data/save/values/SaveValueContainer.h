@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/storage/StoreContainer.h"
+
+namespace Korvane::Scripts::SaveData::SaveValue {
+
+// A map from string keys to tagged values (bool, int, float, string, date-time, 64-bit int or a
+// nested container), in insertion order. A record's values go through one; the whole file is one
+// holding a container per record.
+class SaveValueContainer {
+public:
+    SaveValueContainer() = default;
+    explicit SaveValueContainer(engine::StoreContainer entries) : _container(std::move(entries)) {}
+
+    // Throws std::invalid_argument when the key is already present.
+    void Add(std::string key, bool value) { AddValue(std::move(key), engine::StoreValue(value)); }
+    void Add(std::string key, int32_t value) { AddValue(std::move(key), engine::StoreValue(value)); }
+    void Add(std::string key, float value) { AddValue(std::move(key), engine::StoreValue(value)); }
+    void Add(std::string key, std::string value) { AddValue(std::move(key), engine::StoreValue(std::move(value))); }
+    void Add(std::string key, const char* value) { Add(std::move(key), std::string(value)); }
+    void Add(std::string key, engine::DateTime value) { AddValue(std::move(key), engine::StoreValue(value)); }
+    void Add(std::string key, int64_t value) { AddValue(std::move(key), engine::StoreValue(value)); }
+    void Add(std::string key, SaveValueContainer value) {
+        AddValue(std::move(key), engine::StoreValue(std::move(value._container)));
+    }
+    // A value of any kind, as the store holds it.
+    void Add(std::string key, engine::StoreValue value) { AddValue(std::move(key), std::move(value)); }
+
+    // The default when the key is absent. An entry of another kind than T also gives the
+    // default: what a file holds is not trusted to match the reader.
+    template <class T>
+    T GetValue(std::string_view key, T defaultValue) const {
+        if constexpr (std::is_same_v<T, SaveValueContainer>) {
+            const auto* nested = _container.GetIf<engine::StoreContainer>(key);
+            return nested ? SaveValueContainer(*nested) : std::move(defaultValue);
+        } else {
+            const T* value = _container.GetIf<T>(key);
+            return value ? *value : std::move(defaultValue);
+        }
+    }
+    // The nested container under the key, without copying; nothing when absent or of another kind.
+    const engine::StoreContainer* FindContainer(std::string_view key) const {
+        return _container.GetIf<engine::StoreContainer>(key);
+    }
+
+    std::vector<std::string> GetKeys() const { return _container.Keys(); }
+    void Remove(std::string_view key) { _container.Remove(key); }
+    bool IsEmpty() const { return _container.Empty(); }
+
+    // The map as one compact JSON object in the save file's value notation.
+    std::string ExportToJson() const;
+    // Replaces the map by the object in the text; false (and the map unchanged) when the text is
+    // not such an object.
+    bool ImportFromJson(std::string_view json);
+
+    const engine::StoreContainer& Entries() const { return _container; }
+
+    friend bool operator==(const SaveValueContainer& a, const SaveValueContainer& b) {
+        return a._container == b._container;
+    }
+
+private:
+    void AddValue(std::string key, engine::StoreValue value);
+
+    engine::StoreContainer _container;
+};
+
+} // namespace Korvane::Scripts::SaveData::SaveValue

@@ -1,0 +1,285 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawMath.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// An axis-aligned world rect mapped to the screen (the mappings only scale and move).
+Rect MapBox(const Affine2D& m, const Rect& r) {
+  const Vector3 a = m.MultiplyPoint({r.xMin(), r.yMin()}), b = m.MultiplyPoint({r.xMax(), r.yMax()});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// UI meshes put (0, 0) at the picture's bottom-left; draw commands at its top-left.
+Vector2 FlipV(Vector2 uv) { return {uv.x, 1 - uv.y}; }
+}  // namespace
+
+Affine2D DrawListBuilder::WorldToScreen(const Camera& camera, int screenHeight) {
+  const Rect p = camera.pixelRect();
+  const float halfH = camera.orthographicSize();
+  const float halfW = halfH * camera.aspect();
+  const Vector3 eye = camera.transform()->position();
+  const float kx = halfW != 0 ? p.width / (2 * halfW) : 0;
+  const float ky = halfH != 0 ? p.height / (2 * halfH) : 0;
+  Affine2D m;
+  m.a = kx;
+  m.b = 0;
+  m.c = 0;
+  m.d = -ky;
+  m.tx = p.x + p.width / 2 - eye.x * kx;
+  m.ty = static_cast<float>(screenHeight) - (p.y + p.height / 2) + eye.y * ky;
+  return m;
+}
+
+const DrawList& DrawListBuilder::Build() {
+  _list.Clear();
+  _list.width = Screen::width();
+  _list.height = Screen::height();
+  _list.clearColor = Color::black();
+
+  Camera* camera = Camera::main();
+  _world.clear();
+  if (camera) {
+    DrawBackground(*camera);
+    PrepareWorld();
+  }
+  static const std::vector<CanvasBatch> noBatches;
+  CanvasSystem* canvases = Engine::Current().TryService<CanvasSystem>();
+  if (canvases && !canvases->canvases().empty()) canvases->Rebuild();
+  const std::vector<CanvasBatch>& batches = canvases && !canvases->canvases().empty() ? canvases->batches() : noBatches;
+
+  // World renderers and camera canvases merge by (layer, order); overlay canvases follow.
+  size_t i = 0, j = 0;
+  while (i < _world.size() || j < batches.size()) {
+    bool takeWorld = i < _world.size();
+    if (takeWorld && j < batches.size() && !batches[j].overlay) {
+      const WorldItem& w = _world[i];
+      const CanvasBatch& b = batches[j];
+      takeWorld = w.layer != b.sortingLayer ? w.layer < b.sortingLayer : w.order <= b.sortingOrder;
+    }
+    if (takeWorld) DrawWorldItem(_world[i++], *camera);
+    else DrawBatch(batches[j++]);
+  }
+  return _list;
+}
+
+Rect DrawListBuilder::ViewportClip(const Camera& camera) const {
+  const Rect p = camera.pixelRect();
+  return {p.x, static_cast<float>(_list.height) - p.yMax(), p.width, p.height};
+}
+
+void DrawListBuilder::ClipFrom(size_t first, const Rect& clip) {
+  for (size_t k = first; k < _list.commands.size(); ++k) {
+    DrawCommand& c = _list.commands[k];
+    c.clip = c.clipped ? Intersect(c.clip, clip) : clip;
+    c.clipped = true;
+  }
+}
+
+void DrawListBuilder::DrawBackground(const Camera& camera) {
+  const float w = static_cast<float>(_list.width), h = static_cast<float>(_list.height);
+  const Rect p = camera.pixelRect();
+  if (p.x <= 0 && p.y <= 0 && p.xMax() >= w && p.yMax() >= h) {
+    _list.clearColor = camera.backgroundColor();
+    return;
+  }
+  const Rect v = ViewportClip(camera);
+  DrawCommand bg;
+  bg.corners[0] = {v.x, v.y};
+  bg.corners[1] = {v.xMax(), v.y};
+  bg.corners[2] = {v.xMax(), v.yMax()};
+  bg.corners[3] = {v.x, v.yMax()};
+  bg.color = camera.backgroundColor();
+  bg.source = &camera;
+  _list.commands.push_back(bg);
+}
+
+void DrawListBuilder::PrepareWorld() {
+  for (Renderer* r : RenderRegistry::Current().renderers()) {
+    if (!r->isActiveAndEnabled()) continue;
+    _world.push_back({r, r->gameObject(), static_cast<int>(r->sortingLayer()), r->sortingOrder(), 0});
+  }
+  if (_world.empty()) return;
+  AssignHierarchy();
+  std::sort(_world.begin(), _world.end(), [](const WorldItem& x, const WorldItem& y) {
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    return x.hierarchy < y.hierarchy;
+  });
+}
+
+void DrawListBuilder::DrawWorldItem(const WorldItem& item, const Camera& camera) {
+  const Material* m = item.renderer->materialForDrawing();
+  const size_t first = _list.commands.size();
+  if (m) {
+    item.renderer->AppendDrawCommands(_list, WorldToScreen(camera, _list.height), *m);
+  } else {
+    const std::shared_ptr<Material> fallback = Renderer::DefaultMaterial();
+    item.renderer->AppendDrawCommands(_list, WorldToScreen(camera, _list.height), *fallback);
+  }
+  const Rect p = camera.pixelRect();
+  if (p.x > 0 || p.y > 0 || p.xMax() < static_cast<float>(_list.width) || p.yMax() < static_cast<float>(_list.height))
+    ClipFrom(first, ViewportClip(camera));
+}
+
+// Numbers the world renderers in hierarchy order: roots by scene, then by their place in it, then
+// depth-first. Only the trees holding renderers are walked.
+void DrawListBuilder::AssignHierarchy() {
+  std::sort(_world.begin(), _world.end(), [](const WorldItem& x, const WorldItem& y) { return x.object < y.object; });
+  _roots.clear();
+  const GameObject* lastRoot = nullptr;
+  for (const WorldItem& item : _world) {
+    GameObject* root = item.object->root();
+    if (root == lastRoot) continue;
+    lastRoot = root;
+    _roots.push_back({0, 0, root});
+  }
+  std::sort(_roots.begin(), _roots.end(), [](const RootItem& x, const RootItem& y) { return x.root < y.root; });
+  _roots.erase(std::unique(_roots.begin(), _roots.end(),
+                           [](const RootItem& x, const RootItem& y) { return x.root == y.root; }),
+               _roots.end());
+  for (RootItem& r : _roots) {
+    Scene* s = r.root->scene();
+    r.scene = s ? s->handle() : 0;
+    r.sibling = r.root->GetSiblingIndex();
+  }
+  std::sort(_roots.begin(), _roots.end(), [](const RootItem& x, const RootItem& y) {
+    return x.scene != y.scene ? x.scene < y.scene : x.sibling < y.sibling;
+  });
+  uint32_t counter = 0;
+  for (const RootItem& r : _roots) Visit(r.root, counter);
+}
+
+void DrawListBuilder::Visit(const GameObject* go, uint32_t& counter) {
+  if (!go->activeInHierarchy()) return;
+  auto it = std::lower_bound(_world.begin(), _world.end(), go,
+                             [](const WorldItem& item, const GameObject* g) { return item.object < g; });
+  if (it != _world.end() && it->object == go) {
+    // Several renderers on one object draw in component order.
+    for (const auto& c : go->components())
+      for (auto r = it; r != _world.end() && r->object == go; ++r)
+        if (r->renderer == c.get()) r->hierarchy = counter++;
+  }
+  for (const auto& child : go->children()) Visit(child.get(), counter);
+}
+
+void DrawListBuilder::DrawBatch(const CanvasBatch& batch) {
+  if (batch.begin == batch.end || !batch.rootCanvas) return;
+  const std::vector<CanvasElement>& elements = CanvasSystem::Current().elements();
+  // Overlay canvases live in screen pixels (y up); the others are seen through their camera.
+  Camera* camera = batch.overlay ? nullptr : batch.rootCanvas->eventCamera();
+  Affine2D toScreen{1, 0, 0, -1, 0, static_cast<float>(_list.height), 0};
+  if (camera) toScreen = WorldToScreen(*camera, _list.height);
+  const size_t first = _list.commands.size();
+  for (size_t k = batch.begin; k < batch.end && k < elements.size(); ++k) DrawElement(elements[k], toScreen);
+  if (camera) {
+    const Rect p = camera->pixelRect();
+    if (p.x > 0 || p.y > 0 || p.xMax() < static_cast<float>(_list.width) || p.yMax() < static_cast<float>(_list.height))
+      ClipFrom(first, ViewportClip(*camera));
+  }
+}
+
+void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScreen) {
+  const Graphic* g = e.graphic;
+  if (!g || !g->isActiveAndEnabled()) return;
+  Color color = g->color();
+  color.a *= e.alpha;
+  if (color.a <= 0) return;
+  const Affine2D m = toScreen * e.localToWorld;
+  const size_t first = _list.commands.size();
+  const float w = static_cast<float>(_list.width), h = static_cast<float>(_list.height);
+
+  if (const auto* label = dynamic_cast<const Label*>(g)) {
+    const TextLayoutResult& layout = label->layout();
+    if (layout.lines.empty() || label->visibleCharacterCount() <= 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.text = &label->parsedText();
+    c.layout = &layout;
+    c.textToScreen = m;
+    c.textScale = std::sqrt(m.a * m.a + m.b * m.b);
+    c.textColor = label->color();
+    c.color = Color(1, 1, 1, color.a);
+    c.visibleCharacters = label->visibleCharacterCount();
+    c.source = g;
+    _list.commands.push_back(c);
+  } else if (const auto* image = dynamic_cast<const Image*>(g)) {
+    const Sprite* sprite = image->sprite().get();
+    const Rect r = image->GetDrawingRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    const Vector4 b = sprite ? sprite->border() : Vector4{};
+    const bool sliced = image->type() == Image::Type::Sliced && sprite && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0);
+    if (image->type() == Image::Type::Filled) {
+      const std::vector<UiVertex> mesh = image->BuildMesh();
+      if (mesh.size() < 3) return;
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::Triangles;
+      c.sprite = sprite;
+      c.color = color;
+      c.firstVertex = static_cast<uint32_t>(_list.vertices.size());
+      c.vertexCount = static_cast<uint32_t>(mesh.size());
+      c.source = g;
+      for (const UiVertex& v : mesh) {
+        const Vector3 p = m.MultiplyPoint(v.position);
+        _list.vertices.push_back({{p.x, p.y}, FlipV(v.uv), Color::white()});
+      }
+      _list.commands.push_back(c);
+    } else if (sliced) {
+      // Nine pieces: the corners keep their pixel size, the edges and middle stretch. Borders
+      // wider than the rect shrink together so the corners still meet.
+      const float sw = static_cast<float>(std::max(1, sprite->width())), sh = static_cast<float>(std::max(1, sprite->height()));
+      const float kx = b.x + b.z > r.width ? r.width / (b.x + b.z) : 1.f;
+      const float ky = b.y + b.w > r.height ? r.height / (b.y + b.w) : 1.f;
+      const float xs[4] = {r.xMin(), r.xMin() + b.x * kx, r.xMax() - b.z * kx, r.xMax()};
+      const float ys[4] = {r.yMin(), r.yMin() + b.y * ky, r.yMax() - b.w * ky, r.yMax()};
+      const float us[4] = {0, b.x / sw, 1 - b.z / sw, 1};
+      const float vs[4] = {0, b.y / sh, 1 - b.w / sh, 1};
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+          if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
+          DrawCommand c;
+          drawmath::MapRect(m, {xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, c.corners);
+          c.uvs[0] = FlipV({us[x], vs[y + 1]});
+          c.uvs[1] = FlipV({us[x + 1], vs[y + 1]});
+          c.uvs[2] = FlipV({us[x + 1], vs[y]});
+          c.uvs[3] = FlipV({us[x], vs[y]});
+          c.sprite = sprite;
+          c.color = color;
+          c.source = g;
+          _list.commands.push_back(c);
+        }
+    } else {
+      DrawCommand c;
+      drawmath::MapRect(m, r, c.corners);
+      if (drawmath::OffScreen(c.corners, w, h)) return;
+      c.sprite = sprite;
+      c.color = color;
+      c.source = g;
+      _list.commands.push_back(c);
+    }
+  }
+  if (e.clipped) ClipFrom(first, MapBox(toScreen, e.clipRect));
+}
+
+}  // namespace engine

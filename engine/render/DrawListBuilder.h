@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Renderer;
+struct CanvasBatch;
+struct CanvasElement;
+
+// Turns the loaded scenes into a frame's draw list:
+//  1. the clear colour (black) and the main camera's background over its viewport;
+//  2. world renderers through the main camera, by sorting layer, then sorting order, then
+//     hierarchy order (scene load order, then depth-first through each scene's objects), clipped
+//     to the camera's viewport;
+//  3. canvases, as the canvas pass orders them (by sorting layer and order, then hierarchy), each
+//     drawn depth-first with canvas-group alpha, graphic colour and masks resolved. A canvas seen
+//     through a camera sorts among the world renderers by its layer and order (world renderers
+//     first on a tie), so a "PopUp" sprite shows above a "UI" canvas; overlay canvases (no
+//     camera) come last, above everything.
+// The builder keeps its storage between frames, so a steady world scene builds without allocating.
+class DrawListBuilder {
+ public:
+  DrawListBuilder() = default;
+  DrawListBuilder(const DrawListBuilder&) = delete;
+  DrawListBuilder& operator=(const DrawListBuilder&) = delete;
+
+  // Builds from the current engine; the list stays valid until the next Build.
+  const DrawList& Build();
+  const DrawList& list() const { return _list; }
+
+  // The mapping from world units to screen pixels (origin top-left, y down) through a camera.
+  static Affine2D WorldToScreen(const Camera& camera, int screenHeight);
+
+ private:
+  struct WorldItem {
+    Renderer* renderer;
+    const GameObject* object;
+    int layer;
+    int order;
+    uint32_t hierarchy;
+  };
+  struct RootItem {
+    int scene;
+    int sibling;
+    GameObject* root;
+  };
+
+  void PrepareWorld();
+  void AssignHierarchy();
+  void Visit(const GameObject* go, uint32_t& counter);
+  void DrawBackground(const Camera& camera);
+  void DrawWorldItem(const WorldItem& item, const Camera& camera);
+  void DrawBatch(const CanvasBatch& batch);
+  void DrawElement(const CanvasElement& e, const Affine2D& toScreen);
+  // Clips the commands from `first` on to a screen rect (top-left origin), within any clip they have.
+  void ClipFrom(size_t first, const Rect& clip);
+  Rect ViewportClip(const Camera& camera) const;
+
+  DrawList _list;
+  std::vector<WorldItem> _world;
+  std::vector<RootItem> _roots;
+};
+
+}  // namespace engine

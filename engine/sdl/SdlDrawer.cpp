@@ -1,0 +1,228 @@
+#include "engine/sdl/SdlDrawer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlFontSet.h"
+#include "engine/sdl/SdlSpriteCache.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float Eps = 1e-3f;
+constexpr int MaxRepeatCells = 64;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+bool Near(float a, float b) { return std::fabs(a - b) < Eps; }
+
+float Length(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
+
+bool InUnitRange(const Vector2 (&uvs)[4]) {
+  for (const Vector2& uv : uvs)
+    if (uv.x < -Eps || uv.x > 1 + Eps || uv.y < -Eps || uv.y > 1 + Eps) return false;
+  return true;
+}
+
+// The cut points in [0, 1] of a parameter along which a coordinate runs from a to b, at every
+// integer it crosses.
+int Cuts(float a, float b, float* out, int max) {
+  int n = 0;
+  out[n++] = 0;
+  if (std::fabs(b - a) > Eps) {
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    for (float k = std::floor(lo) + 1; k < hi - Eps && n < max - 1; k += 1) out[n++] = (k - a) / (b - a);
+    if (a > b) std::reverse(out + 1, out + n);
+  }
+  out[n++] = 1;
+  return n;
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<SdlFontSet> fonts)
+    : _renderer(renderer),
+      _sprites(std::make_unique<SdlSpriteCache>(renderer)),
+      _text(std::make_unique<SdlTextCache>(renderer, std::move(fonts))) {}
+
+SdlDrawer::~SdlDrawer() = default;
+
+uint64_t SdlDrawer::labelRasterizations() const { return _text->rasterizations(); }
+uint64_t SdlDrawer::spriteRasterizations() const { return _sprites->rasterizations(); }
+int SdlDrawer::missingSprites() const { return _sprites->missingCount(); }
+
+void SdlDrawer::Draw(const DrawList& list, const ITextMetrics& metrics) {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  const SDL_Color clear = ToSdl(list.clearColor);
+  SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _clipOn = false;
+  SDL_RenderFillRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& c : list.commands) {
+    SetClip(c);
+    switch (c.kind) {
+      case DrawCommand::Kind::Quad: DrawQuad(c); break;
+      case DrawCommand::Kind::Triangles: DrawTriangles(list, c); break;
+      case DrawCommand::Kind::Text: DrawText(c, metrics); break;
+    }
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _clipOn = false;
+  _sprites->EndFrame();
+  _text->EndFrame();
+}
+
+void SdlDrawer::SetClip(const DrawCommand& c) {
+  if (!c.clipped) {
+    if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    return;
+  }
+  if (_clipOn && _clip == c.clip) return;
+  const int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
+  const int x1 = static_cast<int>(std::ceil(c.clip.xMax())), y1 = static_cast<int>(std::ceil(c.clip.yMax()));
+  // An empty clip rect would mean "no clipping" to SDL; a one-pixel box off to the side hides all.
+  SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+  SDL_RenderSetClipRect(_renderer, &r);
+  _clipOn = true;
+  _clip = c.clip;
+}
+
+void SdlDrawer::DrawQuad(const DrawCommand& c) {
+  SDL_Texture* texture = nullptr;
+  if (c.sprite) {
+    texture = _sprites->Get(*c.sprite, Length(c.corners[0], c.corners[1]), Length(c.corners[0], c.corners[3]));
+    if (!texture) {
+      DrawPlaceholder(c);
+      return;
+    }
+  }
+  if (texture && !InUnitRange(c.uvs)) FillRepeating(texture, c.corners, c.uvs, c.color);
+  else Fill(texture, c.corners, c.uvs, c.color);
+}
+
+void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
+  const SDL_Color col = ToSdl(color);
+  if (col.a == 0) return;
+  // Upright, unflipped and unrotated: a plain (scaled) blit is much cheaper than two triangles.
+  const bool upright = Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x) &&
+                       p[0].x < p[1].x && p[0].y < p[3].y;
+  const bool straightUv = Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) && Near(uv[0].x, uv[3].x) &&
+                          Near(uv[1].x, uv[2].x) && uv[0].x < uv[1].x && uv[0].y < uv[3].y;
+  if (upright && straightUv) {
+    const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
+    if (!texture) {
+      SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
+      SDL_RenderFillRectF(_renderer, &dst);
+      return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(uv[0].y * static_cast<float>(th))),
+                       static_cast<int>(std::lround((uv[1].x - uv[0].x) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((uv[3].y - uv[0].y) * static_cast<float>(th)))};
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    return;
+  }
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, col, {uv[i].x, uv[i].y}};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+}
+
+// Repeats the picture: the quad is cut where its texture coordinates cross whole numbers and each
+// cell draws its part of the picture.
+void SdlDrawer::FillRepeating(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
+  const bool axisUv = Near(uv[0].y, uv[1].y) && Near(uv[0].x, uv[3].x) && Near(uv[1].x, uv[2].x) && Near(uv[2].y, uv[3].y);
+  float su[MaxRepeatCells + 2], tv[MaxRepeatCells + 2];
+  const int ns = axisUv ? Cuts(uv[0].x, uv[1].x, su, MaxRepeatCells) : 0;
+  const int nt = axisUv ? Cuts(uv[0].y, uv[3].y, tv, MaxRepeatCells) : 0;
+  if (!axisUv || (ns - 1) * (nt - 1) > MaxRepeatCells) {
+    Fill(texture, p, uv, color);  // SDL clamps; better than nothing
+    return;
+  }
+  const Vector2 ds = p[1] - p[0], dt = p[3] - p[0];
+  auto at = [&](float s, float t) { return p[0] + ds * s + dt * t; };
+  const float u0 = uv[0].x, du = uv[1].x - uv[0].x, v0 = uv[0].y, dv = uv[3].y - uv[0].y;
+  for (int j = 0; j + 1 < nt; ++j) {
+    const float ta = tv[j], tb = tv[j + 1];
+    const float va = v0 + dv * ta, vb = v0 + dv * tb;
+    const float vBase = std::floor((va + vb) / 2);
+    for (int i = 0; i + 1 < ns; ++i) {
+      const float sa = su[i], sb = su[i + 1];
+      const float ua = u0 + du * sa, ub = u0 + du * sb;
+      const float uBase = std::floor((ua + ub) / 2);
+      const Vector2 cellP[4] = {at(sa, ta), at(sb, ta), at(sb, tb), at(sa, tb)};
+      const Vector2 cellUv[4] = {{ua - uBase, va - vBase}, {ub - uBase, va - vBase}, {ub - uBase, vb - vBase}, {ua - uBase, vb - vBase}};
+      Fill(texture, cellP, cellUv, color);
+    }
+  }
+}
+
+void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c) {
+  if (c.vertexCount < 3 || c.firstVertex + c.vertexCount > list.vertices.size()) return;
+  SDL_Texture* texture = nullptr;
+  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const Vector2 p = list.vertices[c.firstVertex + i].position;
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  if (c.sprite) {
+    texture = _sprites->Get(*c.sprite, maxX - minX, maxY - minY);
+    if (!texture) {
+      DrawCommand box = c;
+      box.corners[0] = {minX, minY}, box.corners[1] = {maxX, minY}, box.corners[2] = {maxX, maxY}, box.corners[3] = {minX, maxY};
+      DrawPlaceholder(box);
+      return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  thread_local std::vector<SDL_Vertex> vertices;
+  vertices.clear();
+  for (uint32_t i = 0; i < c.vertexCount; ++i) {
+    const DrawVertex& v = list.vertices[c.firstVertex + i];
+    vertices.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color * c.color), {v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void SdlDrawer::DrawText(const DrawCommand& c, const ITextMetrics& metrics) {
+  const SdlTextCache::Texture t = _text->Get(c, metrics);
+  if (!t.texture) return;
+  const Rect& r = t.local;
+  const Vector2 corners[4] = {c.textToScreen.MultiplyPoint({r.xMin(), r.yMax()}), c.textToScreen.MultiplyPoint({r.xMax(), r.yMax()}),
+                              c.textToScreen.MultiplyPoint({r.xMax(), r.yMin()}), c.textToScreen.MultiplyPoint({r.xMin(), r.yMin()})};
+  static const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Fill(t.texture, corners, uvs, c.color);
+}
+
+void SdlDrawer::DrawPlaceholder(const DrawCommand& c) {
+  static const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  Fill(nullptr, c.corners, uvs, Color(1, 0, 1, 0.6f * c.color.a));
+  if (!c.sprite) return;
+  const float w = Length(c.corners[0], c.corners[1]), h = Length(c.corners[0], c.corners[3]);
+  int tw = 0, th = 0;
+  SDL_Texture* caption = _text->Caption(c.sprite->name(), 14, tw, th);
+  if (!caption || tw <= 0 || th <= 0 || h < 6) return;
+  const float scale = std::min({1.f, (w - 2) / static_cast<float>(tw), h / static_cast<float>(th)});
+  if (scale <= 0.2f) return;
+  const Vector2 centre = (c.corners[0] + c.corners[2]) * 0.5f;
+  const float hw = static_cast<float>(tw) * scale / 2, hh = static_cast<float>(th) * scale / 2;
+  const Vector2 corners[4] = {{centre.x - hw, centre.y - hh}, {centre.x + hw, centre.y - hh}, {centre.x + hw, centre.y + hh}, {centre.x - hw, centre.y + hh}};
+  Fill(caption, corners, uvs, Color(1, 1, 1, c.color.a));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+struct DrawList;
+struct DrawCommand;
+class ITextMetrics;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlFontSet;
+class SdlSpriteCache;
+class SdlTextCache;
+
+// Draws a DrawList with an SDL_Renderer into its current viewport: quads through
+// SDL_RenderGeometry (a plain blit when a quad is upright and unscaled in its texture), repeating
+// textures split at their edges, masks as clip rectangles, labels from the text cache. A sprite
+// whose file cannot be loaded shows as a magenta box with the sprite's name.
+class SdlDrawer {
+ public:
+  SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<SdlFontSet> fonts);
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+  // Clears the viewport with the list's clear colour and draws every command in order.
+  void Draw(const DrawList& list, const ITextMetrics& metrics);
+
+  uint64_t labelRasterizations() const;
+  uint64_t spriteRasterizations() const;
+  int missingSprites() const;
+
+ private:
+  void DrawQuad(const DrawCommand& c);
+  void DrawTriangles(const DrawList& list, const DrawCommand& c);
+  void DrawText(const DrawCommand& c, const ITextMetrics& metrics);
+  void DrawPlaceholder(const DrawCommand& c);
+  void Fill(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
+  void FillRepeating(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
+  void SetClip(const DrawCommand& c);
+
+  SDL_Renderer* _renderer;
+  std::unique_ptr<SdlSpriteCache> _sprites;
+  std::unique_ptr<SdlTextCache> _text;
+  bool _clipOn = false;
+  Rect _clip;
+};
+
+}  // namespace engine::sdl

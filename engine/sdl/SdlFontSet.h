@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/sdl/FontLocator.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+// One font face opened at the pixel sizes asked for. The file is read once and every size opens
+// from memory. Kerning is off and hinting light, so text measured at one size scales to any other
+// and drawn text matches its layout.
+class SdlFontSet {
+ public:
+  // Throws SdlError when the file cannot be read or opened.
+  explicit SdlFontSet(FontFace face);
+  ~SdlFontSet();
+  SdlFontSet(const SdlFontSet&) = delete;
+  SdlFontSet& operator=(const SdlFontSet&) = delete;
+
+  const FontFace& face() const { return _face; }
+  // The font at a pixel size (clamped to 1..1024); null if it cannot be opened.
+  TTF_Font* At(int pixelSize);
+
+ private:
+  FontFace _face;
+  std::vector<char> _data;
+  std::map<int, TTF_Font*> _fonts;
+};
+
+}  // namespace engine::sdl

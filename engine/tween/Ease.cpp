@@ -1,0 +1,158 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kHalfPi = kPi / 2;
+constexpr float kTwoPi = kPi * 2;
+
+float OutBounce(float t) {
+  if (t < 1 / 2.75f) return 7.5625f * t * t;
+  if (t < 2 / 2.75f) {
+    t -= 1.5f / 2.75f;
+    return 7.5625f * t * t + 0.75f;
+  }
+  if (t < 2.5f / 2.75f) {
+    t -= 2.25f / 2.75f;
+    return 7.5625f * t * t + 0.9375f;
+  }
+  t -= 2.625f / 2.75f;
+  return 7.5625f * t * t + 0.984375f;
+}
+
+float InBounce(float t) { return 1 - OutBounce(1 - t); }
+
+// Amplitude below 1 cannot reach the end value, so it is raised to 1 (with the matching phase).
+float ElasticPhase(float& amplitude, float period) {
+  if (amplitude < 1) {
+    amplitude = 1;
+    return period / 4;
+  }
+  return period / kTwoPi * std::asin(1 / amplitude);
+}
+}  // namespace
+
+float EvaluateEase(Ease ease, float t, float a, float period) {
+  switch (ease) {
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * kHalfPi);
+    case Ease::OutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+      return -0.5f * (std::cos(kPi * t) - 1);
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return -t * (t - 2);
+    case Ease::InOutQuad:
+      t *= 2;
+      if (t < 1) return 0.5f * t * t;
+      t -= 1;
+      return -0.5f * (t * (t - 2) - 1);
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      t -= 1;
+      return t * t * t + 1;
+    case Ease::InOutCubic:
+      t *= 2;
+      if (t < 1) return 0.5f * t * t * t;
+      t -= 2;
+      return 0.5f * (t * t * t + 2);
+    case Ease::InQuart:
+      return t * t * t * t;
+    case Ease::OutQuart:
+      t -= 1;
+      return -(t * t * t * t - 1);
+    case Ease::InOutQuart:
+      t *= 2;
+      if (t < 1) return 0.5f * t * t * t * t;
+      t -= 2;
+      return -0.5f * (t * t * t * t - 2);
+    case Ease::InQuint:
+      return t * t * t * t * t;
+    case Ease::OutQuint:
+      t -= 1;
+      return t * t * t * t * t + 1;
+    case Ease::InOutQuint:
+      t *= 2;
+      if (t < 1) return 0.5f * t * t * t * t * t;
+      t -= 2;
+      return 0.5f * (t * t * t * t * t + 2);
+    case Ease::InExpo:
+      return t == 0 ? 0 : std::pow(2.f, 10 * (t - 1));
+    case Ease::OutExpo:
+      return t == 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+    case Ease::InOutExpo:
+      if (t == 0) return 0;
+      if (t == 1) return 1;
+      t *= 2;
+      if (t < 1) return 0.5f * std::pow(2.f, 10 * (t - 1));
+      return 0.5f * (2 - std::pow(2.f, -10 * (t - 1)));
+    case Ease::InCirc:
+      return -(std::sqrt(1 - t * t) - 1);
+    case Ease::OutCirc:
+      t -= 1;
+      return std::sqrt(1 - t * t);
+    case Ease::InOutCirc:
+      t *= 2;
+      if (t < 1) return -0.5f * (std::sqrt(1 - t * t) - 1);
+      t -= 2;
+      return 0.5f * (std::sqrt(1 - t * t) + 1);
+    case Ease::InElastic: {
+      if (t == 0) return 0;
+      if (t == 1) return 1;
+      if (period == 0) period = 0.3f;
+      float s = ElasticPhase(a, period);
+      t -= 1;
+      return -(a * std::pow(2.f, 10 * t) * std::sin((t - s) * kTwoPi / period));
+    }
+    case Ease::OutElastic: {
+      if (t == 0) return 0;
+      if (t == 1) return 1;
+      if (period == 0) period = 0.3f;
+      float s = ElasticPhase(a, period);
+      return a * std::pow(2.f, -10 * t) * std::sin((t - s) * kTwoPi / period) + 1;
+    }
+    case Ease::InOutElastic: {
+      if (t == 0) return 0;
+      if (t == 1) return 1;
+      if (period == 0) period = 0.3f * 1.5f;
+      float s = ElasticPhase(a, period);
+      t *= 2;
+      if (t < 1) {
+        t -= 1;
+        return -0.5f * (a * std::pow(2.f, 10 * t) * std::sin((t - s) * kTwoPi / period));
+      }
+      t -= 1;
+      return a * std::pow(2.f, -10 * t) * std::sin((t - s) * kTwoPi / period) * 0.5f + 1;
+    }
+    case Ease::InBack:
+      return t * t * ((a + 1) * t - a);
+    case Ease::OutBack:
+      t -= 1;
+      return t * t * ((a + 1) * t + a) + 1;
+    case Ease::InOutBack: {
+      float s = a * 1.525f;
+      t *= 2;
+      if (t < 1) return 0.5f * (t * t * ((s + 1) * t - s));
+      t -= 2;
+      return 0.5f * (t * t * ((s + 1) * t + s) + 2);
+    }
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      if (t < 0.5f) return InBounce(t * 2) * 0.5f;
+      return OutBounce(t * 2 - 1) * 0.5f + 0.5f;
+  }
+  return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+namespace {
+
+Affine2D LocalMatrix(const Transform* t) {
+  Vector3 p = t->localPosition(), s = t->localScale();
+  float angle = t->localEulerAngles().z;
+  if (angle == 0) return {s.x, 0, 0, s.y, p.x, p.y, p.z};
+  return Affine2D::TRS(p, angle, s);
+}
+
+Rect Bounds(const std::array<Vector3, 4>& c) {
+  if (c[0].x == c[1].x && c[0].y == c[3].y) {  // not turned: corners 0 and 2 are opposite
+    float x0 = std::min(c[0].x, c[2].x), y0 = std::min(c[0].y, c[2].y);
+    return {x0, y0, std::fabs(c[2].x - c[0].x), std::fabs(c[2].y - c[0].y)};
+  }
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Inside(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
+
+}  // namespace
+
+struct CanvasSystem::Walk {
+  Canvas* root = nullptr;
+  std::size_t batch = 0;
+  float alpha = 1;
+  bool blocks = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void CanvasSystem::Add(Canvas* c) {
+  if (std::find(_canvases.begin(), _canvases.end(), c) == _canvases.end()) _canvases.push_back(c);
+}
+
+void CanvasSystem::Remove(Canvas* c) { std::erase(_canvases, c); }
+
+void CanvasSystem::Rebuild() {
+  ++_passCount;
+  _elements.clear();
+  _elementBatch.clear();
+  _batches.clear();
+
+  // Root canvases only: a nested one is reached through its root's tree.
+  for (Canvas* root : std::vector<Canvas*>(_canvases)) {
+    if (!root->isActiveAndEnabled() || !root->isRootCanvas()) continue;
+    root->UpdatePlacement();
+    GameObject* go = root->gameObject();
+    Walk w;
+    w.root = root;
+    w.batch = _batches.size();
+    CanvasBatch b;
+    b.canvas = root;
+    b.rootCanvas = root;
+    b.overlay = root->eventCamera() == nullptr && root->renderMode() != Canvas::RenderMode::WorldSpace;
+    b.sortingLayer = static_cast<int>(root->sortingLayer());
+    b.sortingOrder = root->sortingOrder();
+    _batches.push_back(b);
+    Transform* parent = root->transform()->parent();
+    Affine2D parentWorld = parent ? parent->localToWorldMatrix() : Affine2D{};
+    auto* rt = RectTransform::Of(go);
+    Visit(w, go, parentWorld, rt ? rt->ParentRect() : Rect{}, true);
+  }
+
+  // Batch order: overlay above camera canvases, then layer, then order; ties keep discovery order.
+  std::vector<std::size_t> order(_batches.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    const CanvasBatch &a = _batches[x], &b = _batches[y];
+    if (a.overlay != b.overlay) return !a.overlay;
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+    return a.sortingOrder < b.sortingOrder;
+  });
+  std::vector<std::size_t> rank(_batches.size());
+  for (std::size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+
+  // Usually the elements already come grouped in batch order; regroup them only when not.
+  bool grouped = true;
+  for (std::size_t i = 1; i < _elementBatch.size() && grouped; ++i)
+    grouped = rank[_elementBatch[i - 1]] <= rank[_elementBatch[i]];
+  if (!grouped) {
+    std::vector<std::size_t> idx(_elements.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(),
+                     [&](std::size_t x, std::size_t y) { return rank[_elementBatch[x]] < rank[_elementBatch[y]]; });
+    _scratch.clear();
+    _scratch.reserve(_elements.size());
+    std::vector<std::size_t> batchOf;
+    batchOf.reserve(idx.size());
+    for (std::size_t i : idx) {
+      _scratch.push_back(_elements[i]);
+      batchOf.push_back(_elementBatch[i]);
+    }
+    _elements.swap(_scratch);
+    _elementBatch.swap(batchOf);
+  }
+  std::vector<CanvasBatch> sorted;
+  sorted.reserve(order.size());
+  std::size_t at = 0;
+  for (std::size_t bi : order) {
+    CanvasBatch b = _batches[bi];
+    b.begin = at;
+    while (at < _elements.size() && _elementBatch[at] == bi) ++at;
+    b.end = at;
+    sorted.push_back(b);
+  }
+  _batches = std::move(sorted);
+}
+
+void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect, bool isRoot) {
+  if (!go->activeSelf()) return;
+  RectTransform* rt = RectTransform::Of(go);
+  Rect rect;
+  if (rt) {
+    if (!isRoot) rt->SyncWithParent(parentRect);
+    if (VerticalLayoutGroup* layout = rt->layoutGroup()) layout->SetLayoutNow();
+    rect = rt->RectIn(parentRect);
+  }
+  Affine2D world = parentWorld * LocalMatrix(go->transform());
+
+  Walk saved = w;
+  if (rt) {
+    if (CanvasGroup* g = rt->canvasGroup()) {
+      if (g->ignoreParentGroups()) {
+        w.alpha = g->alpha();
+        w.blocks = g->blocksRaycasts();
+      } else {
+        w.alpha *= g->alpha();
+        w.blocks = w.blocks && g->blocksRaycasts();
+      }
+    }
+    Canvas* nested = rt->canvas();
+    if (!isRoot && nested && nested->overrideSorting()) {
+      w.batch = _batches.size();
+      CanvasBatch b;
+      b.canvas = nested;
+      b.rootCanvas = w.root;
+      b.overlay = _batches[saved.batch].overlay;
+      b.sortingLayer = static_cast<int>(nested->sortingLayer());
+      b.sortingOrder = nested->sortingOrder();
+      _batches.push_back(b);
+    }
+    if (Graphic* g = rt->graphic()) {
+      _elementBatch.push_back(w.batch);
+      CanvasElement& e = _elements.emplace_back();
+      e.graphic = g;
+      e.rootCanvas = w.root;
+      e.localToWorld = world;
+      e.worldToLocal = world.Inverse();
+      e.localRect = rect;
+      e.worldCorners = {world.MultiplyPoint({rect.xMin(), rect.yMin(), 0}), world.MultiplyPoint({rect.xMin(), rect.yMax(), 0}),
+                        world.MultiplyPoint({rect.xMax(), rect.yMax(), 0}), world.MultiplyPoint({rect.xMax(), rect.yMin(), 0})};
+      e.worldBounds = Bounds(e.worldCorners);
+      e.alpha = w.alpha;
+      e.raycastable = g->raycastTarget() && w.blocks;
+      e.clipped = w.clipped;
+      e.clipRect = w.clip;
+    }
+    if (rt->mask()) {
+      std::array<Vector3, 4> corners = {world.MultiplyPoint({rect.xMin(), rect.yMin(), 0}),
+                                        world.MultiplyPoint({rect.xMin(), rect.yMax(), 0}),
+                                        world.MultiplyPoint({rect.xMax(), rect.yMax(), 0}),
+                                        world.MultiplyPoint({rect.xMax(), rect.yMin(), 0})};
+      Rect r = Bounds(corners);
+      w.clip = w.clipped ? Intersect(w.clip, r) : r;
+      w.clipped = true;
+    }
+  }
+
+  // Children may be added or destroyed by nothing here, but guard the index anyway.
+  const auto& children = go->children();
+  for (std::size_t i = 0; i < children.size(); ++i) Visit(w, children[i].get(), world, rect, false);
+  w = saved;
+}
+
+void CanvasSystem::Raycast(Vector2 screen, std::vector<Hit>& out) const {
+  for (std::size_t bi = _batches.size(); bi-- > 0;) {
+    const CanvasBatch& b = _batches[bi];
+    if (b.begin == b.end || !b.rootCanvas) continue;
+    if (!Inside(b.rootCanvas->ScreenArea(), screen)) continue;
+    Vector3 world = b.rootCanvas->ScreenToWorldPoint(screen);
+    Vector2 p{world.x, world.y};
+    for (std::size_t i = b.end; i-- > b.begin;) {
+      const CanvasElement& e = _elements[i];
+      if (!e.raycastable || !Inside(e.worldBounds, p)) continue;
+      if (e.clipped && !Inside(e.clipRect, p)) continue;
+      Vector3 local = e.worldToLocal.MultiplyPoint(world);
+      if (!Inside(e.localRect, {local.x, local.y})) continue;
+      if (!e.graphic->IsRaycastLocationValid({local.x, local.y})) continue;
+      out.push_back({&e, world});
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform;
+class Canvas;
+
+// Something a canvas draws in its RectTransform's rect: base of Image and Label. A graphic with
+// raycastTarget on takes pointer rays in its rect (so it also blocks what lies behind it).
+class Graphic : public Component {
+ public:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+
+  Color color() const { return _color; }
+  virtual void SetColor(Color c) { _color = c; }
+  bool raycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool on) { _raycastTarget = on; }
+
+  RectTransform* rectTransform() const;
+  // The nearest enabled canvas on this object or above it; null outside any canvas.
+  Canvas* canvas() const;
+
+  // Whether a point in this graphic's local space takes the ray; the rect test is done by the
+  // caller. Subclasses may refine it.
+  virtual bool IsRaycastLocationValid(Vector2 /*localPoint*/) const { return true; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Color _color = Color::white();
+  bool _raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+#include "engine/ui/ITextMetrics.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Label::Label(const Label& other)
+    : Graphic(other),
+      _text(other._text),
+      _fontSize(other._fontSize),
+      _alignment(other._alignment),
+      _wrap(other._wrap),
+      _overflow(other._overflow),
+      _richText(other._richText),
+      _maxVisible(other._maxVisible) {}
+
+void Label::Invalidate() {
+  _parsedValid = false;
+  _layoutValid = false;
+}
+
+void Label::SetText(std::string_view text) {
+  if (text == _text) return;
+  _text = std::string(text);
+  Invalidate();
+}
+
+void Label::SetFontSize(float size) {
+  if (size == _fontSize) return;
+  _fontSize = size;
+  Invalidate();
+}
+
+void Label::SetAlignment(TextAnchor a) {
+  _alignment = a;
+  _layoutValid = false;
+}
+
+void Label::SetEnableWordWrapping(bool on) {
+  _wrap = on;
+  _layoutValid = false;
+}
+
+void Label::SetOverflowMode(TextOverflow mode) {
+  _overflow = mode;
+  _layoutValid = false;
+}
+
+void Label::SetRichText(bool on) {
+  if (on == _richText) return;
+  _richText = on;
+  Invalidate();
+}
+
+int Label::visibleCharacterCount() const { return std::min(characterCount(), _maxVisible); }
+
+const ParsedText& Label::parsedText() const {
+  if (!_parsedValid) {
+    _parsed = ParseRichText(_text, _fontSize, _richText);
+    _parsedValid = true;
+    _layoutValid = false;
+  }
+  return _parsed;
+}
+
+const TextLayoutResult& Label::layout() const { return layout(ITextMetrics::Current()); }
+
+const TextLayoutResult& Label::layout(const ITextMetrics& metrics) const {
+  const ParsedText& parsed = parsedText();
+  RectTransform* rt = rectTransform();
+  Rect r = rt ? rt->rect() : Rect{};
+  if (!_layoutValid || !(r == _layoutRect) || _layoutMetrics != &metrics) {
+    TextLayoutSettings s;
+    s.rect = r;
+    s.alignment = _alignment;
+    s.wrap = _wrap;
+    s.overflow = _overflow;
+    _layout = LayoutText(parsed, s, metrics);
+    _layoutRect = r;
+    _layoutMetrics = &metrics;
+    _layoutValid = true;
+  }
+  return _layout;
+}
+
+Color Label::RunColor(const TextRun& run) const {
+  Color base = color();
+  if (!run.color) return base;
+  Color c = *run.color;
+  c.a *= base.a;
+  return c;
+}
+
+}  // namespace engine

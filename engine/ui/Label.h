@@ -1,0 +1,72 @@
+#pragma once
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+class ITextMetrics;
+
+// A text graphic with rich-text tags (see ParseRichText) and a typewriter reveal: only the first
+// maxVisibleCharacters characters are drawn, the layout stays that of the whole text so nothing
+// jumps while it types. The parse is kept until the text, the size or the rich-text switch
+// changes; the layout until the rect or a layout setting changes too.
+class Label : public Graphic {
+ public:
+  Label() = default;
+  Label(const Label& other);
+
+  const std::string& text() const { return _text; }
+  void SetText(std::string_view text);
+  float fontSize() const { return _fontSize; }
+  void SetFontSize(float size);
+  TextAnchor alignment() const { return _alignment; }
+  void SetAlignment(TextAnchor a);
+  bool enableWordWrapping() const { return _wrap; }
+  void SetEnableWordWrapping(bool on);
+  TextOverflow overflowMode() const { return _overflow; }
+  void SetOverflowMode(TextOverflow mode);
+  bool richText() const { return _richText; }
+  void SetRichText(bool on);
+
+  int maxVisibleCharacters() const { return _maxVisible; }
+  void SetMaxVisibleCharacters(int n) { _maxVisible = n < 0 ? 0 : n; }
+  // Characters of the text the typewriter can reveal (tags excluded, sprites count one).
+  int characterCount() const { return parsedText().characterCount; }
+  // Characters drawn now: characterCount capped by maxVisibleCharacters.
+  int visibleCharacterCount() const;
+
+  const ParsedText& parsedText() const;
+  const TextLayoutResult& layout() const;
+  const TextLayoutResult& layout(const ITextMetrics& metrics) const;
+  float preferredWidth() const { return layout().preferredWidth; }
+  float preferredHeight() const { return layout().preferredHeight; }
+
+  // The colour a run is drawn in: its tag's colour (with the label's alpha applied) or the label's.
+  Color RunColor(const TextRun& run) const;
+
+ private:
+  void Invalidate();
+
+  std::string _text;
+  float _fontSize = 36;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  bool _wrap = true;
+  TextOverflow _overflow = TextOverflow::Overflow;
+  bool _richText = true;
+  int _maxVisible = INT_MAX;
+
+  mutable bool _parsedValid = false;
+  mutable ParsedText _parsed;
+  mutable bool _layoutValid = false;
+  mutable Rect _layoutRect;
+  mutable const ITextMetrics* _layoutMetrics = nullptr;
+  mutable TextLayoutResult _layout;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Graphic;
+class CanvasGroup;
+class Canvas;
+class Mask;
+class VerticalLayoutGroup;
+
+// A transform laid out in its parent's rectangle: anchors (normalised points of the parent rect),
+// a pivot (normalised point of its own rect), the pivot's offset from the anchors
+// (anchoredPosition) and the size beyond the anchors' span (sizeDelta). Adding it to an object
+// replaces the plain Transform.
+//
+// The layout values are the truth; the local position the base Transform holds is derived from
+// them and the parent's rect. Moving the object through SetLocalPosition/SetPosition (tweens do)
+// moves the anchored position with it. When the parent's rect changes through this class the
+// children follow at once; after a re-parent they follow at the next canvas pass or the next
+// query made through this class.
+class RectTransform : public Transform {
+ public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+  enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& other);
+
+  Vector2 anchorMin() const { return _anchorMin; }
+  void SetAnchorMin(Vector2 v);
+  Vector2 anchorMax() const { return _anchorMax; }
+  void SetAnchorMax(Vector2 v);
+  Vector2 pivot() const { return _pivot; }
+  void SetPivot(Vector2 v);
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(Vector2 v);
+  Vector2 sizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(Vector2 v);
+  // Corners relative to the anchors: offsetMin is the lower-left, offsetMax the upper-right.
+  Vector2 offsetMin() const;
+  void SetOffsetMin(Vector2 v);
+  Vector2 offsetMax() const;
+  void SetOffsetMax(Vector2 v);
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // The rectangle in local space, relative to the pivot.
+  Rect rect() const;
+  // Bottom-left, top-left, top-right, bottom-right.
+  std::array<Vector3, 4> GetLocalCorners() const;
+  std::array<Vector3, 4> GetWorldCorners() const;
+  void GetWorldCorners(Vector3 out[4]) const;
+
+  void SetLocalPosition(Vector3 p) override;
+
+  // Re-derives the local position from the layout values for this transform and its ancestors.
+  void ForceUpdateRectTransforms();
+
+  // ---- used by the canvas pass and the UI components ----
+  // The parent's local rect, or an empty rect at the origin when the parent is not a RectTransform.
+  Rect ParentRect() const;
+  // Brings the base local position in line with the layout values for a parent rect.
+  void SyncWithParent(const Rect& parentRect);
+  // rect() for a given parent rect.
+  Rect RectIn(const Rect& parentRect) const;
+  Graphic* graphic() const { return _graphic; }
+  CanvasGroup* canvasGroup() const { return _group; }
+  Canvas* canvas() const { return _canvas; }
+  Mask* mask() const { return _mask; }
+  VerticalLayoutGroup* layoutGroup() const { return _layout; }
+  void Attach(Graphic* g) { _graphic = g; }
+  void Attach(CanvasGroup* g) { _group = g; }
+  void Attach(Canvas* c) { _canvas = c; }
+  void Attach(Mask* m) { _mask = m; }
+  void Attach(VerticalLayoutGroup* l) { _layout = l; }
+  void Detach(Graphic* g) { if (_graphic == g) _graphic = nullptr; }
+  void Detach(CanvasGroup* g) { if (_group == g) _group = nullptr; }
+  void Detach(Canvas* c) { if (_canvas == c) _canvas = nullptr; }
+  void Detach(Mask* m) { if (_mask == m) _mask = nullptr; }
+  void Detach(VerticalLayoutGroup* l) { if (_layout == l) _layout = nullptr; }
+
+  // The RectTransform of an object, or null when it has a plain Transform.
+  static RectTransform* Of(const GameObject* go);
+
+ private:
+  Vector2 AnchorReference(const Rect& parentRect) const;
+  Vector2 SizeIn(const Rect& parentRect) const;
+  // Applies a change of the layout values: this object's position and its children's.
+  void Relayout(bool childrenToo);
+  void RelayoutChildren();
+
+  Vector2 _anchorMin{0.5f, 0.5f};
+  Vector2 _anchorMax{0.5f, 0.5f};
+  Vector2 _pivot{0.5f, 0.5f};
+  Vector2 _sizeDelta{100, 100};
+  mutable Vector2 _anchoredPosition{};
+  // The local x, y this class last wrote; anything else found there was set behind its back.
+  mutable Vector2 _written{};
+
+  // Components of this object that the canvas pass reads; they attach while enabled.
+  Graphic* _graphic = nullptr;
+  CanvasGroup* _group = nullptr;
+  Canvas* _canvas = nullptr;
+  Mask* _mask = nullptr;
+  VerticalLayoutGroup* _layout = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "foundation/MainScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/FadeScreen.h"
+#include "foundation/SceneLoader.h"
+
+namespace Korvane::Scripts::Scenes::Main {
+
+namespace {
+
+// Above every other canvas of the game.
+constexpr int FadeSortingOrder = 1000;
+
+} // namespace
+
+void MainScene::Build(engine::Scene&) {
+    engine::GameObject* loader = engine::GameObject::Create("SceneLoader");
+    loader->AddComponent<SceneLoader>();
+
+    engine::GameObject* fade = engine::GameObject::Create("FadeScreen");
+    fade->AddComponent<engine::RectTransform>();
+    auto* canvas = fade->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingLayer(engine::SortingLayer::FadeScreen);
+    canvas->SetSortingOrder(FadeSortingOrder);
+    auto* screen = fade->AddComponent<FadeScreen>();
+
+    engine::GameObject* imageObject = engine::GameObject::Create("FadeImage", fade->transform());
+    auto* rect = imageObject->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    auto* image = imageObject->AddComponent<engine::Image>();
+    // Black until someone sets the fade colour; it also stops taps while the screen is covered.
+    image->SetColor(engine::Color{0, 0, 0, 0});
+    image->SetRaycastTarget(true);
+    imageObject->SetActive(false);
+    screen->SetFadeImage(image);
+}
+
+} // namespace Korvane::Scripts::Scenes::Main

@@ -1,0 +1,11 @@
+# The game binary run headless: it must write a screenshot of the design frame scaled to the
+# default 405 x 720 window, and the frame must show something (and, for the UI gallery, the
+# colours its scene fixes at known pixels).
+find_package(Python3 COMPONENTS Interpreter)
+if(TARGET marquet AND Python3_Interpreter_FOUND)
+  set(_shot_check ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.py)
+  add_test(NAME app.screenshot.demo
+           COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-demo.png
+                   405 720 --min-colors 16)
+  set_tests_properties(app.screenshot.demo PROPERTIES TIMEOUT 180)
+endif()

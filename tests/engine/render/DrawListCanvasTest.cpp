@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "harness/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The default screen is the 720 x 1280 design frame, so an overlay canvas unit is one pixel.
+class DrawListCanvasTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    camera = go->AddComponent<Camera>();
+    sprite = std::make_shared<Sprite>("box", "box.png", 100, 100);
+  }
+
+  Transform* MakeCanvas(const std::string& name, bool overlay, SortingLayer layer = SortingLayer::Default, int order = 0) {
+    GameObject* go = GameObject::Create(name);
+    auto* c = go->AddComponent<Canvas>();
+    c->SetRenderMode(overlay ? Canvas::RenderMode::ScreenSpaceOverlay : Canvas::RenderMode::ScreenSpaceCamera);
+    if (!overlay) c->SetWorldCamera(camera);
+    c->SetSortingLayer(layer);
+    c->SetSortingOrder(order);
+    return go->transform();
+  }
+
+  template <class T>
+  T* Make(const std::string& name, Transform* parent, Vector2 position = {}, Vector2 size = {100, 100}) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return go->AddComponent<T>();
+  }
+
+  SpriteRenderer* MakeSprite(const std::string& name, SortingLayer layer, int order) {
+    auto* r = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->SetSortingLayer(layer);
+    r->SetSortingOrder(order);
+    r->transform()->SetLocalScale({100, 100, 1});
+    return r;
+  }
+
+  const DrawCommand* CommandFrom(const Object* source) {
+    for (const DrawCommand& c : builder.Build().commands)
+      if (c.source == source) return &c;
+    return nullptr;
+  }
+
+  std::vector<std::string> Order() {
+    std::vector<std::string> names;
+    for (const DrawCommand& c : builder.Build().commands)
+      if (auto* comp = dynamic_cast<const Component*>(c.source); comp && !dynamic_cast<const Camera*>(comp))
+        names.push_back(comp->gameObject()->name());
+    return names;
+  }
+
+  Camera* camera = nullptr;
+  std::shared_ptr<Sprite> sprite;
+  DrawListBuilder builder;
+};
+
+void ExpectNear(Vector2 a, Vector2 b) {
+  EXPECT_NEAR(a.x, b.x, 0.01f);
+  EXPECT_NEAR(a.y, b.y, 0.01f);
+}
+
+TEST_F(DrawListCanvasTest, CameraCanvasesSortAmongWorldRenderersAndOverlaysGoOnTop) {
+  Make<Image>("overlay image", MakeCanvas("overlay", true, SortingLayer::BG, -100));
+  Make<Image>("ui image", MakeCanvas("ui", false, SortingLayer::UI, 0));
+  Make<Image>("ui+5 image", MakeCanvas("ui+5", false, SortingLayer::UI, 5));
+  MakeSprite("popup sprite", SortingLayer::PopUp, 0);
+  MakeSprite("ui sprite", SortingLayer::UI, 0);
+  MakeSprite("default sprite", SortingLayer::Default, 100);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"default sprite", "ui sprite", "ui image", "ui+5 image", "popup sprite",
+                                               "overlay image"}));
+}
+
+TEST_F(DrawListCanvasTest, ResolvesCanvasGroupAndGraphicAlpha) {
+  Transform* canvas = MakeCanvas("c", true);
+  auto* outer = Make<Image>("outer", canvas);
+  outer->SetColor(Color(1, 0, 0, 0.5f));
+  outer->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto* inner = Make<Image>("inner", outer->transform());
+  inner->SetColor(Color(0, 1, 0, 0.8f));
+  inner->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto* hidden = Make<Image>("hidden", canvas);
+  hidden->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
+
+  const DrawCommand* o = CommandFrom(outer);
+  const DrawCommand* i = CommandFrom(inner);
+  ASSERT_TRUE(o && i);
+  EXPECT_FLOAT_EQ(o->color.a, 0.25f);
+  EXPECT_FLOAT_EQ(o->color.r, 1);
+  EXPECT_FLOAT_EQ(i->color.a, 0.8f * 0.5f * 0.5f);
+  EXPECT_EQ(CommandFrom(hidden), nullptr) << "an invisible graphic draws nothing";
+}
+
+TEST_F(DrawListCanvasTest, PlacesOverlayAndCameraCanvasesOnTheScreen) {
+  auto* overlay = Make<Image>("overlay", MakeCanvas("o", true), {100, 200}, {50, 40});
+  const DrawCommand* c = CommandFrom(overlay);
+  ASSERT_TRUE(c);
+  ExpectNear(c->corners[0], {360 + 75, 640 - 220});
+  ExpectNear(c->corners[2], {360 + 125, 640 - 180});
+  EXPECT_EQ(c->sprite, nullptr) << "an image without a sprite is a plain colour";
+
+  camera->transform()->SetPosition({1000, 0, -10});  // the canvas follows its camera
+  auto* onCamera = Make<Image>("camera", MakeCanvas("c", false), {100, 200}, {50, 40});
+  c = CommandFrom(onCamera);
+  ASSERT_TRUE(c);
+  ExpectNear(c->corners[0], {360 + 75, 640 - 220});
+}
+
+TEST_F(DrawListCanvasTest, MasksClipTheirChildrenButNotThemselves) {
+  Transform* canvas = MakeCanvas("c", true);
+  auto* maskImage = Make<Image>("mask", canvas, {0, 0}, {200, 100});
+  maskImage->gameObject()->AddComponent<Mask>();
+  auto* child = Make<Image>("child", maskImage->transform(), {0, 0}, {400, 400});
+  auto* inner = Make<Image>("inner", child->transform(), {0, 0}, {10, 10});
+  const DrawCommand* m = CommandFrom(maskImage);
+  const DrawCommand* c = CommandFrom(child);
+  const DrawCommand* i = CommandFrom(inner);
+  ASSERT_TRUE(m && c && i);
+  EXPECT_FALSE(m->clipped);
+  ASSERT_TRUE(c->clipped);
+  EXPECT_EQ(c->clip, (Rect{260, 590, 200, 100}));
+  EXPECT_TRUE(i->clipped);
+  EXPECT_EQ(i->clip, c->clip);
+}
+
+TEST_F(DrawListCanvasTest, LabelsBecomeTextCommandsOverTheirLayout) {
+  auto* label = Make<Label>("label", MakeCanvas("c", true), {0, 0}, {400, 100});
+  label->SetText("<color=#FF0000>赤</color> and plain");
+  label->SetColor(Color(0, 0, 1, 0.5f));
+  label->SetMaxVisibleCharacters(3);
+  label->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  const DrawCommand* c = CommandFrom(label);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->kind, DrawCommand::Kind::Text);
+  EXPECT_EQ(c->text, &label->parsedText());
+  EXPECT_EQ(c->layout, &label->layout());
+  EXPECT_EQ(c->visibleCharacters, 3);
+  EXPECT_FLOAT_EQ(c->color.a, 0.25f);
+  EXPECT_EQ(c->textColor, Color(0, 0, 1, 0.5f));
+  EXPECT_FLOAT_EQ(c->textScale, 1);
+  const Vector3 origin = c->textToScreen.MultiplyPoint({0, 0});
+  ExpectNear(origin, {360, 640});
+
+  label->SetMaxVisibleCharacters(0);
+  EXPECT_EQ(CommandFrom(label), nullptr) << "a typewriter that shows nothing draws nothing";
+}
+
+TEST_F(DrawListCanvasTest, FilledAndSlicedImages) {
+  Transform* canvas = MakeCanvas("c", true);
+  auto* radial = Make<Image>("radial", canvas);
+  radial->SetSprite(sprite);
+  radial->SetType(Image::Type::Filled);
+  radial->SetFillMethod(Image::FillMethod::Radial360);
+  radial->SetFillAmount(0.3f);
+  auto framed = std::make_shared<Sprite>("frame", "frame.png", 60, 60, Vector2{0.5f, 0.5f}, Vector4{10, 20, 10, 20});
+  auto* sliced = Make<Image>("sliced", canvas, {0, 0}, {300, 200});
+  sliced->SetSprite(framed);
+  sliced->SetType(Image::Type::Sliced);
+
+  const DrawList& list = builder.Build();
+  int slicedQuads = 0;
+  const DrawCommand* fan = nullptr;
+  const DrawCommand* topLeft = nullptr;
+  for (const DrawCommand& c : list.commands) {
+    if (c.source == radial) fan = &c;
+    if (c.source == sliced && slicedQuads++ == 6) topLeft = &c;  // the mesh runs bottom row first
+  }
+  ASSERT_TRUE(fan);
+  EXPECT_EQ(fan->kind, DrawCommand::Kind::Triangles);
+  EXPECT_EQ(fan->vertexCount % 3, 0u);
+  EXPECT_GE(fan->vertexCount, 3u);
+  ASSERT_LE(fan->firstVertex + fan->vertexCount, list.vertices.size());
+  ExpectNear(list.vertices[fan->firstVertex].position, {360, 640});
+  ExpectNear(list.vertices[fan->firstVertex].uv, {0.5f, 0.5f});
+
+  EXPECT_EQ(slicedQuads, 9);
+  ASSERT_TRUE(topLeft);
+  // The top-left piece keeps the border's pixel size and samples the sprite's top-left corner.
+  ExpectNear(topLeft->corners[0], {210, 540});
+  ExpectNear(topLeft->corners[2], {220, 560});
+  ExpectNear(topLeft->uvs[0], {0, 0});
+  ExpectNear(topLeft->uvs[2], {10.f / 60, 20.f / 60});
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/BackButton.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlTextMetrics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "harness/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// A headless front end over a test runtime: 405 x 720 offscreen, the default window.
+class SdlFrontEndTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    sdl::SdlApp::Options o;
+    o.offscreen = true;
+    app = std::make_unique<sdl::SdlApp>(engine(), o);
+    dir = rt->dataDir();
+  }
+  void TearDown() override {
+    app.reset();
+    EngineFixture::TearDown();
+  }
+
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      app->PumpEvents();
+      Step();
+    }
+  }
+
+  Camera* MakeCamera(Color background) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    auto* c = go->AddComponent<Camera>();
+    c->SetBackgroundColor(background);
+    return c;
+  }
+
+  Transform* MakeOverlayCanvas() {
+    GameObject* go = GameObject::Create("Canvas");
+    go->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+    return go->transform();
+  }
+
+  template <class T>
+  T* MakeGraphic(Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::Create("graphic", parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return go->AddComponent<T>();
+  }
+
+  // The screenshot's pixel at (x, y) from the top-left.
+  Rgb Pixel(int x, int y) {
+    const auto path = dir / "shot.png";
+    std::string error;
+    EXPECT_TRUE(app->Screenshot(path, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded) return {-1, -1, -1};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    lastWidth = s->w;
+    lastHeight = s->h;
+    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(s);
+    return out;
+  }
+
+  std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) {
+    auto path = dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::unique_ptr<sdl::SdlApp> app;
+  std::filesystem::path dir;
+  int lastWidth = 0, lastHeight = 0;
+};
+
+void ExpectColor(Rgb actual, Rgb expected, int tolerance = 3) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST_F(SdlFrontEndTest, TheScreenIsTheDesignFrameScaledIntoTheWindow) {
+  EXPECT_EQ(app->screenWidth(), 405);
+  EXPECT_EQ(app->screenHeight(), 720);
+  EXPECT_EQ(Screen::width(), 405);
+  EXPECT_EQ(Screen::height(), 720);
+  MakeCamera(Color(1, 0, 0));
+  Frame();
+  ExpectColor(Pixel(0, 0), {255, 0, 0});
+  EXPECT_EQ(lastWidth, 405);
+  EXPECT_EQ(lastHeight, 720);
+}
+
+TEST_F(SdlFrontEndTest, DrawsCanvasImagesWithTheirResolvedAlpha) {
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  // 200 x 200 design units in the middle: 112.5 pixels on the 405 x 720 screen.
+  auto* opaque = MakeGraphic<Image>(canvas, {0, 200}, {200, 200});
+  opaque->SetColor(Color(0, 0, 1));
+  auto* half = MakeGraphic<Image>(canvas, {0, -200}, {200, 200});
+  half->SetColor(Color(1, 1, 1, 0.5f));
+  half->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Frame();
+  ExpectColor(Pixel(202, 360 - 112), {0, 0, 255});
+  ExpectColor(Pixel(202, 360 + 112), {64, 64, 64}, 4);
+  ExpectColor(Pixel(202, 360), {0, 0, 0});
+  ExpectColor(Pixel(202, 360 - 112 - 60), {0, 0, 0});  // nothing outside the image
+}
+
+TEST_F(SdlFrontEndTest, LabelsAreRasterisedOnlyWhenTheirTextOrStyleChanges) {
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* label = MakeGraphic<Label>(canvas, {0, 0}, {600, 100});
+  label->SetText("お店 <color=#FF0000>Shop</color>");
+  label->SetFontSize(48);
+  Frame();
+  const uint64_t first = app->stats().labelRasterizations;
+  EXPECT_EQ(first, 1u);
+  Frame(5);
+  EXPECT_EQ(app->stats().labelRasterizations, first) << "nothing changed";
+  label->SetColor(Color(1, 1, 1, 0.3f));
+  label->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Frame(2);
+  EXPECT_EQ(app->stats().labelRasterizations, first) << "alpha is applied when drawing";
+  label->SetText("お店 <color=#FF0000>Shop!</color>");
+  Frame(2);
+  EXPECT_EQ(app->stats().labelRasterizations, first + 1);
+  label->SetMaxVisibleCharacters(2);
+  Frame();
+  EXPECT_EQ(app->stats().labelRasterizations, first + 2) << "the typewriter shows fewer characters";
+}
+
+TEST_F(SdlFrontEndTest, LabelTextIsDrawnInItsRunColours) {
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* label = MakeGraphic<Label>(canvas, {0, 0}, {700, 200});
+  label->SetText("<color=#00FF00>■■■</color>");
+  label->SetFontSize(160);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  Frame();
+  ExpectColor(Pixel(202, 360), {0, 255, 0}, 10);
+}
+
+TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStep) {
+  const auto path = WriteFile("square.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                              "<rect width='100' height='100' fill='#00ff00'/></svg>");
+  auto sprite = std::make_shared<Sprite>("square", path, 100, 100);
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->transform()->SetLocalScale({100, 100, 1});  // 100 world units = 56.25 pixels
+  Frame();
+  EXPECT_EQ(app->stats().spriteRasterizations, 1u);
+  ExpectColor(Pixel(202, 360), {0, 255, 0});
+  r->transform()->SetLocalScale({102, 102, 1});  // the same size step
+  Frame();
+  EXPECT_EQ(app->stats().spriteRasterizations, 1u);
+  r->transform()->SetLocalScale({400, 400, 1});
+  Frame();
+  EXPECT_EQ(app->stats().spriteRasterizations, 2u);
+  r->transform()->SetLocalScale({100, 100, 1});
+  Frame();
+  EXPECT_EQ(app->stats().spriteRasterizations, 2u) << "the first step is still cached";
+}
+
+TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
+  MakeCamera(Color(0, 0, 0));
+  auto sprite = std::make_shared<Sprite>("gone", dir / "gone.png", 100, 100);
+  auto* r = GameObject::Create("gone")->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->transform()->SetLocalScale({300, 300, 1});
+  ::testing::internal::CaptureStderr();
+  Frame(3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app->stats().missingSprites, 1);
+  EXPECT_NE(err.find("\"gone\""), std::string::npos) << err;
+  EXPECT_EQ(err.find("\"gone\"", err.find("\"gone\"") + 1), std::string::npos) << "reported once: " << err;
+  const Rgb p = Pixel(202 - 70, 360 - 70);  // inside the box, off the caption
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.g, 30);
+  EXPECT_GT(p.b, 100);
+}
+
+TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
+  // Left half red, right half blue; scrolled by half its width the halves swap.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_Rect right{32, 0, 32, 64};
+  SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  const auto path = dir / "halves.png";
+  ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0);
+  SDL_FreeSurface(s);
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
+  r->SetSprite(std::make_shared<Sprite>("halves", path, 64, 64));
+  r->transform()->SetLocalScale({1000, 1000, 1});  // 640 units: 360 pixels wide
+  Frame();
+  ExpectColor(Pixel(202 - 90, 360), {255, 0, 0});
+  ExpectColor(Pixel(202 + 90, 360), {0, 0, 255});
+  r->material()->SetMainTextureOffset({0.5f, 0});
+  Frame();
+  ExpectColor(Pixel(202 - 90, 360), {0, 0, 255});
+  ExpectColor(Pixel(202 + 90, 360), {255, 0, 0});
+}
+
+TEST_F(SdlFrontEndTest, TheMouseIsThePointerWithTheOriginAtTheBottomLeft) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = 100;
+  e.button.y = 200;
+  SDL_PushEvent(&e);
+  Frame();
+  EventSystem& events = EventSystem::Current();
+  EXPECT_TRUE(events.pointerPressed());
+  EXPECT_EQ(events.pointerPosition(), Vector2(100, 520));
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  Frame();
+  EXPECT_FALSE(events.pointerPressed());
+}
+
+TEST_F(SdlFrontEndTest, FocusPausesEscapeIsBackAndClosingQuits) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  Frame(2);
+  EXPECT_TRUE(engine().isPaused());
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&e);
+  Frame(2);
+  EXPECT_FALSE(engine().isPaused());
+
+  int backs = 0;
+  BackButton::Current().AddHandler([&] { ++backs; });
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  key.key.repeat = 1;  // a held key is one press
+  SDL_PushEvent(&key);
+  Frame();
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(engine().quitRequested());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(app->Run(100, true), 1) << "the run ends after the frame that saw the quit";
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(SdlFrontEndTest, TextInputAndCompositionReachTheFieldBeingEdited) {
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* field = MakeGraphic<Image>(canvas, {0, 0}, {400, 80})->gameObject()->AddComponent<InputField>();
+  auto* text = MakeGraphic<Label>(field->transform(), {0, 0}, {380, 60});
+  field->SetTextComponent(text);
+  Frame();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  field->ActivateInputField();
+  Frame();
+  app->PumpEvents();
+  EXPECT_TRUE(SDL_IsTextInputActive());
+
+  SDL_Event e{};
+  e.type = SDL_TEXTEDITING;
+  SDL_strlcpy(e.edit.text, "か", sizeof e.edit.text);
+  SDL_PushEvent(&e);
+  Frame();
+  EXPECT_EQ(field->compositionString(), "か");
+  e = SDL_Event{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "家具", sizeof e.text.text);
+  SDL_PushEvent(&e);
+  Frame();
+  EXPECT_EQ(field->text(), "家具");
+
+  int backs = 0;
+  BackButton::Current().AddHandler([&] { ++backs; });
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  Frame();
+  EXPECT_EQ(backs, 0) << "Escape goes to the field being edited";
+  EXPECT_FALSE(field->isFocused());
+  Frame();
+  app->PumpEvents();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST(SdlTextMetricsTest, MeasuresWithTheJapaneseFont) {
+  engine::testing::TestRuntime rt;
+  sdl::SdlApp::Options o;
+  o.offscreen = true;
+  sdl::SdlApp app(rt.engine(), o);
+  const ITextMetrics& m = ITextMetrics::Current();
+  ASSERT_NE(dynamic_cast<const sdl::SdlTextMetrics*>(&m), nullptr) << "the front end installs its metrics";
+  EXPECT_GT(m.Advance(U'あ', 40), m.Advance(U'i', 40));
+  EXPECT_NEAR(m.Advance(U'あ', 40), 40, 4) << "a full-width character is about one em";
+  EXPECT_NEAR(m.Advance(U'A', 80), 2 * m.Advance(U'A', 40), 1e-4);
+  EXPECT_GT(m.LineHeight(40), 40);
+  EXPECT_GT(m.Ascent(40), 20);
+  EXPECT_EQ(m.Advance(U'\n', 40), 0);
+}
+
+TEST(FontLocatorTest, FindsAJapaneseFontOrSaysWhichPackageToInstall) {
+  auto face = sdl::FontLocator::FindJapaneseFont();
+  ASSERT_TRUE(face.has_value()) << sdl::FontLocator::MissingFontMessage();
+  EXPECT_TRUE(std::filesystem::exists(face->file));
+  EXPECT_NE(sdl::FontLocator::MissingFontMessage().find("fonts-noto-cjk"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/DefaultTextMetrics.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "UiTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+class LabelTest : public EngineFixture {
+ protected:
+  Label* MakeLabel(Vector2 size, float fontSize = 20) {
+    auto* rt = MakeRect(nullptr, "Label", {0, 0}, size);
+    auto* l = rt->gameObject()->AddComponent<Label>();
+    l->SetFontSize(fontSize);
+    return l;
+  }
+  static std::string LineText(const Label& l, const TextLine& line) {
+    std::string s;
+    for (auto& seg : line.segments) {
+      if (seg.ellipsis) s += "…";
+      else s += l.parsedText().runs[static_cast<size_t>(seg.run)].text.substr(seg.byteBegin, seg.byteEnd - seg.byteBegin);
+    }
+    return s;
+  }
+};
+
+TEST_F(LabelTest, TypewriterRevealCountsVisibleCharactersOnly) {
+  Label* l = MakeLabel({500, 100});
+  l->SetText("<color=red>Hi</color> <sprite name=\"star\">!");
+  EXPECT_EQ(l->characterCount(), 5);
+  EXPECT_EQ(l->visibleCharacterCount(), 5);
+  l->SetMaxVisibleCharacters(0);
+  EXPECT_EQ(l->visibleCharacterCount(), 0);
+  l->SetMaxVisibleCharacters(3);
+  EXPECT_EQ(l->visibleCharacterCount(), 3);
+  l->SetMaxVisibleCharacters(99);
+  EXPECT_EQ(l->visibleCharacterCount(), 5);
+  // The reveal does not move the text.
+  float before = l->layout().lines.front().segments.back().x;
+  l->SetMaxVisibleCharacters(1);
+  EXPECT_EQ(l->layout().lines.front().segments.back().x, before);
+}
+
+TEST_F(LabelTest, ParseIsCachedUntilTextSizeOrModeChange) {
+  Label* l = MakeLabel({500, 100}, 30);
+  l->SetText("a<size=+6>b");
+  EXPECT_EQ(l->parsedText().runs[1].fontSize, 36);
+  l->SetFontSize(40);  // relative sizes follow the base size
+  EXPECT_EQ(l->parsedText().runs[1].fontSize, 46);
+  l->SetRichText(false);
+  EXPECT_EQ(l->parsedText().plainText, "a<size=+6>b");
+  l->SetRichText(true);
+  l->SetText("plain");
+  EXPECT_EQ(l->characterCount(), 5);
+}
+
+TEST_F(LabelTest, WrapsAtSpacesAndBetweenWideCharacters) {
+  // Default metrics: 10 units per narrow character at size 20, 20 per wide one, lines of 24.
+  Label* l = MakeLabel({100, 200});
+  l->SetText("aaaa bbbb cccccccccccc");
+  const auto& lay = l->layout();
+  ASSERT_EQ(lay.lines.size(), 3u);
+  EXPECT_EQ(LineText(*l, lay.lines[0]), "aaaa bbbb");
+  EXPECT_EQ(LineText(*l, lay.lines[1]), "cccccccccc");  // a word longer than a line is cut
+  EXPECT_EQ(LineText(*l, lay.lines[2]), "cc");
+  EXPECT_FLOAT_EQ(lay.preferredHeight, 72);
+  EXPECT_FLOAT_EQ(lay.preferredWidth, 220);
+
+  l->SetText("あいうえおかき");
+  ASSERT_EQ(l->layout().lines.size(), 2u);
+  EXPECT_EQ(LineText(*l, l->layout().lines[0]), "あいうえお");
+
+  l->SetEnableWordWrapping(false);
+  EXPECT_EQ(l->layout().lines.size(), 1u);
+  l->SetText("one\ntwo");
+  EXPECT_EQ(l->layout().lines.size(), 2u);
+}
+
+TEST_F(LabelTest, AlignmentPlacesLinesInTheRect) {
+  Label* l = MakeLabel({200, 100});
+  l->SetText("abcd");  // 40 wide, 24 tall; the rect is (0, 0)-(200, 100)
+  l->SetAlignment(TextAnchor::MiddleCenter);
+  EXPECT_FLOAT_EQ(l->layout().lines[0].segments[0].x, 80);
+  EXPECT_FLOAT_EQ(l->layout().lines[0].top, 62);
+  l->SetAlignment(TextAnchor::LowerRight);
+  EXPECT_FLOAT_EQ(l->layout().lines[0].segments[0].x, 160);
+  EXPECT_FLOAT_EQ(l->layout().lines[0].top, 24);
+  l->SetText("<align=left>abcd");  // the tag wins over the label's alignment
+  EXPECT_FLOAT_EQ(l->layout().lines[0].segments[0].x, 0);
+}
+
+TEST_F(LabelTest, OverflowModesDropLinesThatDoNotFit) {
+  Label* l = MakeLabel({100, 50});
+  l->SetText("aaaa bbbb cccc dddd");  // two lines of 24 fit in 50
+  EXPECT_EQ(l->layout().lines.size(), 2u);  // wraps as "aaaa bbbb " / "cccc dddd"
+  l->SetText("aaaa bbbb cccc dddd eeee");
+  EXPECT_EQ(l->layout().lines.size(), 3u);
+  EXPECT_FALSE(l->layout().truncated);
+  l->SetOverflowMode(TextOverflow::Truncate);
+  EXPECT_EQ(l->layout().lines.size(), 2u);
+  EXPECT_TRUE(l->layout().truncated);
+  l->SetOverflowMode(TextOverflow::Ellipsis);
+  ASSERT_EQ(l->layout().lines.size(), 2u);
+  EXPECT_EQ(LineText(*l, l->layout().lines[1]), "cccc dddd…");
+  EXPECT_LE(l->layout().lines[1].width, 100.f);
+}
+
+class FixedMetrics : public ITextMetrics {
+ public:
+  float Advance(char32_t, float size) const override { return size; }
+  float LineHeight(float size) const override { return size * 2; }
+  float Ascent(float size) const override { return size; }
+};
+
+TEST_F(LabelTest, InstalledMetricsReplaceTheDefault) {
+  Label* l = MakeLabel({1000, 100});
+  l->SetText("abc");
+  EXPECT_FLOAT_EQ(l->preferredWidth(), 30);
+  engine().SetService<ITextMetrics>(std::make_unique<FixedMetrics>());
+  EXPECT_FLOAT_EQ(l->preferredWidth(), 60);
+  EXPECT_FLOAT_EQ(l->preferredHeight(), 40);
+}
+
+TEST_F(LabelTest, TagColourKeepsTheLabelsAlpha) {
+  Label* l = MakeLabel({100, 100});
+  l->SetText("<color=#FF000080>x</color>y");
+  l->SetColor({0, 1, 0, 0.5f});
+  const auto& runs = l->parsedText().runs;
+  Color tagged = l->RunColor(runs[0]);
+  EXPECT_FLOAT_EQ(tagged.r, 1);
+  EXPECT_NEAR(tagged.a, 0.5f * 128 / 255, 1e-4);
+  EXPECT_EQ(l->RunColor(runs[1]), (Color{0, 1, 0, 0.5f}));
+}
+
+}  // namespace
+}  // namespace engine::testing
