@@ -1,9 +1,13 @@
 #include "app/AppScenes.h"
 
 #include "app/DemoScene.h"
+#include "app/UiGalleryScene.h"
 
 namespace app {
 
-void RegisterAppScenes() { DemoScene::Register(); }
+void RegisterAppScenes() {
+  DemoScene::Register();
+  UiGalleryScene::Register();
+}
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FadeScreen.h"
+#include "foundation/I2LocalizationLanguageSwitcher.h"
 #include "foundation/SceneLoader.h"
 
 namespace Korvane::Scripts::Scenes::Main {
@@ -41,6 +42,9 @@ void MainScene::Build(engine::Scene&) {
     image->SetRaycastTarget(true);
     imageObject->SetActive(false);
     screen->SetFadeImage(image);
+
+    // Lives as long as the run, so every screen's texts follow the language setting.
+    engine::GameObject::Create("LanguageSwitcher")->AddComponent<Marquet::I2LocalizationLanguageSwitcher>();
 }
 
 } // namespace Korvane::Scripts::Scenes::Main

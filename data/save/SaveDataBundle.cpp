@@ -21,7 +21,7 @@ SaveDataReadCondition SaveDataBundle::LoadAll() {
     for (ISaveData* saveData : _saveDataList) {
         // An entry that is not a container is no record of this game: the record keeps its values.
         if (const engine::StoreContainer* entry = file.FindContainer(saveData->FileName())) {
-            saveData->ImportFrom(SaveValueContainer(*entry));
+            saveData->ImportFrom(SaveValueContainer::View(*entry));
         }
         saveData->StartWatchingUpdate();
     }

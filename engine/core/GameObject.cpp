@@ -219,6 +219,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     _scene = s;
     s->_roots.push_back(std::move(self));
   }
+  t->OnTransformParentChanged();
   if (worldPositionStays) {
     t->SetPosition(worldPos);
     t->SetEulerAngles(worldEuler);

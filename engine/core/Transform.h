@@ -46,6 +46,8 @@ class Transform : public Component {
   Transform* root() const;
 
  protected:
+  // Called right after the object moved under a new parent, before any world placement is restored.
+  virtual void OnTransformParentChanged() {}
   // Lets a RectTransform take over from the plain Transform it replaces.
   void CopyPlacementFrom(const Transform& other) {
     _localPosition = other._localPosition;

@@ -2,6 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#if defined(MARQUET_SANITIZED)
+// fontconfig leaves a little of its configuration parse unreachable for the life of the process;
+// it is not ours to free, and sanitized test runs would otherwise fail on it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace engine::sdl {
 
 namespace {

@@ -94,16 +94,93 @@ void SdlDrawer::SetClip(const DrawCommand& c) {
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
-  SDL_Texture* texture = nullptr;
-  if (c.sprite) {
-    texture = _sprites->Get(*c.sprite, Length(c.corners[0], c.corners[1]), Length(c.corners[0], c.corners[3]));
-    if (!texture) {
+  const Vector2(&p)[4] = c.corners;
+  const Vector2 e = p[1] - p[0], f = p[3] - p[0];
+  const float w = e.magnitude(), h = f.magnitude();
+  if (!c.sprite) {
+    Fill(nullptr, c.corners, c.uvs, c.color);
+    return;
+  }
+  if (w < 0.01f || h < 0.01f) return;
+  // A whole picture on a rectangle: copy it, turned and mirrored as placed.
+  const bool wholePicture = Near(c.uvs[0].x, 0) && Near(c.uvs[0].y, 0) && Near(c.uvs[1].x, 1) && Near(c.uvs[1].y, 0) &&
+                            Near(c.uvs[2].x, 1) && Near(c.uvs[2].y, 1) && Near(c.uvs[3].x, 0) && Near(c.uvs[3].y, 1);
+  const bool rectangle = std::fabs(Vector2::Dot(e, f)) < 0.01f * w * h && Near(p[2].x, p[1].x + f.x) && Near(p[2].y, p[1].y + f.y);
+  if (wholePicture && rectangle) {
+    // In screen space (y down) an unmirrored picture has its left-to-right and top-to-bottom
+    // edges turning clockwise; a mirrored one is drawn flipped horizontally.
+    const bool mirrored = e.x * f.y - e.y * f.x < 0;
+    const float angle = mirrored ? std::atan2(-e.y, -e.x) : std::atan2(e.y, e.x);
+    const float degrees = angle * 180.f / 3.14159265358979f;
+    const bool upright = std::fabs(degrees) < 0.01f, upsideDown = std::fabs(std::fabs(degrees) - 180.f) < 0.01f;
+    const Vector2 centre = (p[0] + p[2]) * 0.5f;
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    if (upright || upsideDown) {
+      const bool flipX = mirrored != upsideDown, flipY = upsideDown;
+      const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h, true, flipX, flipY);
+      if (!t.texture) {
+        DrawPlaceholder(c);
+        return;
+      }
+      if (t.exact) {
+        Blit(t, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), c.color);
+      } else {
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        Copy(t.texture, dst, 0, flip, c.color);
+      }
+      return;
+    }
+    const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h);
+    if (!t.texture) {
       DrawPlaceholder(c);
       return;
     }
+    Copy(t.texture, dst, degrees, mirrored ? SDL_FLIP_HORIZONTAL : 0, c.color);
+    return;
   }
-  if (texture && !InUnitRange(c.uvs)) FillRepeating(texture, c.corners, c.uvs, c.color);
-  else Fill(texture, c.corners, c.uvs, c.color);
+  const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h);
+  if (!t.texture) {
+    DrawPlaceholder(c);
+    return;
+  }
+  if (!InUnitRange(c.uvs)) FillRepeating(t.texture, c.corners, c.uvs, c.color);
+  else Fill(t.texture, c.corners, c.uvs, c.color);
+}
+
+// SDL_RenderCopyExF costs far more than a plain copy in software, so it is kept for turns and flips.
+void SdlDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees, int flip, Color color) {
+  const SDL_Color col = ToSdl(color);
+  if (col.a == 0) return;
+  SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(texture, col.a);
+  if (degrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+  else SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// A texture at its own size: its opaque core without blending (a plain copy of rows, much the
+// cheapest in software), the border around it blended.
+void SdlDrawer::Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color) {
+  const SDL_Color col = ToSdl(color);
+  if (col.a == 0) return;
+  SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(t.texture, col.a);
+  auto part = [&](int sx, int sy, int sw, int sh) {
+    if (sw <= 0 || sh <= 0) return;
+    const SDL_Rect src{sx, sy, sw, sh}, dst{x + sx, y + sy, sw, sh};
+    SDL_RenderCopy(_renderer, t.texture, &src, &dst);
+  };
+  const bool opaqueTint = col.a == 255;
+  if (!opaqueTint || t.coreW * t.coreH < 1024) {
+    part(0, 0, t.width, t.height);
+    return;
+  }
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+  part(t.coreX, t.coreY, t.coreW, t.coreH);
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  part(0, 0, t.width, t.coreY);
+  part(0, t.coreY + t.coreH, t.width, t.height - t.coreY - t.coreH);
+  part(0, t.coreY, t.coreX, t.coreH);
+  part(t.coreX + t.coreW, t.coreY, t.width - t.coreX - t.coreW, t.coreH);
 }
 
 void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
@@ -117,8 +194,11 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
   if (upright && straightUv) {
     const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
     if (!texture) {
+      // An opaque fill needs no blending, which software rendering does pixel by pixel.
+      if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
       SDL_RenderFillRectF(_renderer, &dst);
+      if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       return;
     }
     int tw = 0, th = 0;
@@ -180,7 +260,7 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
   if (c.sprite) {
-    texture = _sprites->Get(*c.sprite, maxX - minX, maxY - minY);
+    texture = _sprites->Get(*c.sprite, maxX - minX, maxY - minY).texture;
     if (!texture) {
       DrawCommand box = c;
       box.corners[0] = {minX, minY}, box.corners[1] = {maxX, minY}, box.corners[2] = {maxX, maxY}, box.corners[3] = {minX, maxY};

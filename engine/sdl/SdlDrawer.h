@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/SdlSpriteCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace engine {
 struct DrawList;
@@ -17,7 +19,6 @@ class ITextMetrics;
 namespace engine::sdl {
 
 class SdlFontSet;
-class SdlSpriteCache;
 class SdlTextCache;
 
 // Draws a DrawList with an SDL_Renderer into its current viewport: quads through
@@ -43,6 +44,8 @@ class SdlDrawer {
   void DrawTriangles(const DrawList& list, const DrawCommand& c);
   void DrawText(const DrawCommand& c, const ITextMetrics& metrics);
   void DrawPlaceholder(const DrawCommand& c);
+  void Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees, int flip, Color color);
+  void Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color);
   void Fill(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   void FillRepeating(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   void SetClip(const DrawCommand& c);

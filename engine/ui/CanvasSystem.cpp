@@ -23,6 +23,11 @@ Affine2D LocalMatrix(const Transform* t) {
   return Affine2D::TRS(p, angle, s);
 }
 
+std::array<Vector3, 4> Corners(const Affine2D& m, const Rect& r) {
+  return {m.MultiplyPoint({r.xMin(), r.yMin(), 0}), m.MultiplyPoint({r.xMin(), r.yMax(), 0}),
+          m.MultiplyPoint({r.xMax(), r.yMax(), 0}), m.MultiplyPoint({r.xMax(), r.yMin(), 0})};
+}
+
 Rect Bounds(const std::array<Vector3, 4>& c) {
   if (c[0].x == c[1].x && c[0].y == c[3].y) {  // not turned: corners 0 and 2 are opposite
     float x0 = std::min(c[0].x, c[2].x), y0 = std::min(c[0].y, c[2].y);
@@ -45,6 +50,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 bool Inside(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
 
 }  // namespace
+
+std::array<Vector3, 4> CanvasElement::WorldCorners() const { return Corners(localToWorld, localRect); }
 
 struct CanvasSystem::Walk {
   Canvas* root = nullptr;
@@ -168,26 +175,11 @@ void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, c
     }
     if (Graphic* g = rt->graphic()) {
       _elementBatch.push_back(w.batch);
-      CanvasElement& e = _elements.emplace_back();
-      e.graphic = g;
-      e.rootCanvas = w.root;
-      e.localToWorld = world;
-      e.worldToLocal = world.Inverse();
-      e.localRect = rect;
-      e.worldCorners = {world.MultiplyPoint({rect.xMin(), rect.yMin(), 0}), world.MultiplyPoint({rect.xMin(), rect.yMax(), 0}),
-                        world.MultiplyPoint({rect.xMax(), rect.yMax(), 0}), world.MultiplyPoint({rect.xMax(), rect.yMin(), 0})};
-      e.worldBounds = Bounds(e.worldCorners);
-      e.alpha = w.alpha;
-      e.raycastable = g->raycastTarget() && w.blocks;
-      e.clipped = w.clipped;
-      e.clipRect = w.clip;
+      _elements.push_back(CanvasElement{g, w.root, world, rect, Bounds(Corners(world, rect)), w.alpha,
+                                        g->raycastTarget() && w.blocks, w.clipped, w.clip});
     }
     if (rt->mask()) {
-      std::array<Vector3, 4> corners = {world.MultiplyPoint({rect.xMin(), rect.yMin(), 0}),
-                                        world.MultiplyPoint({rect.xMin(), rect.yMax(), 0}),
-                                        world.MultiplyPoint({rect.xMax(), rect.yMax(), 0}),
-                                        world.MultiplyPoint({rect.xMax(), rect.yMin(), 0})};
-      Rect r = Bounds(corners);
+      Rect r = Bounds(Corners(world, rect));
       w.clip = w.clipped ? Intersect(w.clip, r) : r;
       w.clipped = true;
     }
@@ -210,7 +202,7 @@ void CanvasSystem::Raycast(Vector2 screen, std::vector<Hit>& out) const {
       const CanvasElement& e = _elements[i];
       if (!e.raycastable || !Inside(e.worldBounds, p)) continue;
       if (e.clipped && !Inside(e.clipRect, p)) continue;
-      Vector3 local = e.worldToLocal.MultiplyPoint(world);
+      Vector3 local = e.localToWorld.Inverse().MultiplyPoint(world);
       if (!Inside(e.localRect, {local.x, local.y})) continue;
       if (!e.graphic->IsRaycastLocationValid({local.x, local.y})) continue;
       out.push_back({&e, world});

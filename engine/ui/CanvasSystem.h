@@ -18,14 +18,15 @@ struct CanvasElement {
   Graphic* graphic = nullptr;
   Canvas* rootCanvas = nullptr;
   Affine2D localToWorld;   // the graphic's local space to world
-  Affine2D worldToLocal;
   Rect localRect;          // its RectTransform's rect
-  std::array<Vector3, 4> worldCorners;  // bottom-left, top-left, top-right, bottom-right
-  Rect worldBounds;        // axis-aligned box around the corners
+  Rect worldBounds;        // axis-aligned box around the rect's world corners
   float alpha = 1;         // product of the canvas groups above (and on) it
   bool raycastable = false;  // raycastTarget on, and no canvas group above blocks rays
   bool clipped = false;    // a Mask above it clips it to clipRect (world space, axis-aligned)
   Rect clipRect;
+
+  // Bottom-left, top-left, top-right, bottom-right, in world space.
+  std::array<Vector3, 4> WorldCorners() const;
 };
 
 // A run of elements drawn together under one canvas's sorting (a root canvas, or a nested one

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -6,6 +8,7 @@ namespace engine {
 
 class RectTransform;
 class Canvas;
+class Material;
 
 // Something a canvas draws in its RectTransform's rect: base of Image and Label. A graphic with
 // raycastTarget on takes pointer rays in its rect (so it also blocks what lies behind it).
@@ -18,6 +21,13 @@ class Graphic : public Component {
   virtual void SetColor(Color c) { _color = c; }
   bool raycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool on) { _raycastTarget = on; }
+
+  // The material as assigned, else the run's default UI material (shared by every graphic that
+  // has none: copy it before changing it for one graphic alone).
+  std::shared_ptr<Material> material() const;
+  void SetMaterial(std::shared_ptr<Material> m) { _material = std::move(m); }
+  // The assigned material, or null: what drawing reads.
+  const Material* materialForDrawing() const { return _material.get(); }
 
   RectTransform* rectTransform() const;
   // The nearest enabled canvas on this object or above it; null outside any canvas.
@@ -35,6 +45,7 @@ class Graphic : public Component {
  private:
   Color _color = Color::white();
   bool _raycastTarget = true;
+  std::shared_ptr<Material> _material;
 };
 
 }  // namespace engine

@@ -19,8 +19,7 @@ class VerticalLayoutGroup;
 // The layout values are the truth; the local position the base Transform holds is derived from
 // them and the parent's rect. Moving the object through SetLocalPosition/SetPosition (tweens do)
 // moves the anchored position with it. When the parent's rect changes through this class the
-// children follow at once; after a re-parent they follow at the next canvas pass or the next
-// query made through this class.
+// children follow at once, and a re-parented transform takes its place under the new parent.
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -55,6 +54,11 @@ class RectTransform : public Transform {
   void GetWorldCorners(Vector3 out[4]) const;
 
   void SetLocalPosition(Vector3 p) override;
+
+ protected:
+  void OnTransformParentChanged() override { SyncWithParent(ParentRect()); }
+
+ public:
 
   // Re-derives the local position from the layout values for this transform and its ancestors.
   void ForceUpdateRectTransforms();

@@ -1,9 +1,8 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UiEvent.h"
-
-#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -9,3 +9,13 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
                    405 720 --min-colors 16)
   set_tests_properties(app.screenshot.demo PROPERTIES TIMEOUT 180)
 endif()
+if(TARGET marquet AND Python3_Interpreter_FOUND)
+  # The gallery's swatch row (see app/UiGalleryScene.h) and its camera background at a corner.
+  add_test(NAME app.screenshot.ui_gallery
+           COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-ui-gallery.png
+                   405 720 --min-colors 32
+                   --pixel 51,697,FF0000,8 --pixel 152,697,00FF00,8 --pixel 253,697,0000FF,8 --pixel 354,697,808080,8
+                   --pixel 2,2,263238,4
+                   -- --scene UiGallery)
+  set_tests_properties(app.screenshot.ui_gallery PROPERTIES TIMEOUT 180)
+endif()

@@ -21,7 +21,7 @@ void SaveDataBase::StartWatchingUpdate() {
     _disposables.Clear();
     for (ISaveValue* value : _saveValues) {
         // The first notice replays the current value at subscription; only later ones are changes.
-        _disposables.Add(value->OnUpdatedAsObservable().Skip(1).Subscribe([this] { _isUpdated = true; }));
+        _disposables.Add(value->WatchUpdates([this] { _isUpdated = true; }));
     }
 }
 

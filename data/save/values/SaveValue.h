@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -38,6 +39,15 @@ public:
     engine::Observable<T> ValueAsObservable() const { return _valueProperty.AsObservable(); }
     engine::Observable<engine::Unit> OnUpdatedAsObservable() const override {
         return ValueAsObservable().Select([](const T&) { return engine::Unit{}; });
+    }
+    engine::Disposable WatchUpdates(std::function<void()> onUpdated) const override {
+        // The property never completes or fails, so only values need handling.
+        return _valueProperty.SubscribeRaw(engine::Observer<T>{
+            [onUpdated = std::move(onUpdated), replayed = false](const T&) mutable {
+                if (replayed) onUpdated();
+                replayed = true;
+            },
+            {}, {}});
     }
 
     virtual void Set(T value) { Store(std::move(value)); }

@@ -18,6 +18,18 @@ class SaveValueContainer {
 public:
     SaveValueContainer() = default;
     explicit SaveValueContainer(engine::StoreContainer entries) : _container(std::move(entries)) {}
+    SaveValueContainer(const SaveValueContainer& other) : _container(other.Entries()) {}
+    SaveValueContainer(SaveValueContainer&& other) noexcept = default;
+    SaveValueContainer& operator=(const SaveValueContainer& other);
+    SaveValueContainer& operator=(SaveValueContainer&& other) noexcept = default;
+
+    // Reads the entries in place, without a copy, until the first change (which copies them).
+    // The entries must outlive the container.
+    static SaveValueContainer View(const engine::StoreContainer& entries) {
+        SaveValueContainer view;
+        view._view = &entries;
+        return view;
+    }
 
     // Throws std::invalid_argument when the key is already present.
     void Add(std::string key, bool value) { AddValue(std::move(key), engine::StoreValue(value)); }
@@ -28,7 +40,7 @@ public:
     void Add(std::string key, engine::DateTime value) { AddValue(std::move(key), engine::StoreValue(value)); }
     void Add(std::string key, int64_t value) { AddValue(std::move(key), engine::StoreValue(value)); }
     void Add(std::string key, SaveValueContainer value) {
-        AddValue(std::move(key), engine::StoreValue(std::move(value._container)));
+        AddValue(std::move(key), engine::StoreValue(std::move(value.Own())));
     }
     // A value of any kind, as the store holds it.
     void Add(std::string key, engine::StoreValue value) { AddValue(std::move(key), std::move(value)); }
@@ -38,21 +50,21 @@ public:
     template <class T>
     T GetValue(std::string_view key, T defaultValue) const {
         if constexpr (std::is_same_v<T, SaveValueContainer>) {
-            const auto* nested = _container.GetIf<engine::StoreContainer>(key);
+            const auto* nested = Entries().GetIf<engine::StoreContainer>(key);
             return nested ? SaveValueContainer(*nested) : std::move(defaultValue);
         } else {
-            const T* value = _container.GetIf<T>(key);
+            const T* value = Entries().GetIf<T>(key);
             return value ? *value : std::move(defaultValue);
         }
     }
     // The nested container under the key, without copying; nothing when absent or of another kind.
     const engine::StoreContainer* FindContainer(std::string_view key) const {
-        return _container.GetIf<engine::StoreContainer>(key);
+        return Entries().GetIf<engine::StoreContainer>(key);
     }
 
-    std::vector<std::string> GetKeys() const { return _container.Keys(); }
-    void Remove(std::string_view key) { _container.Remove(key); }
-    bool IsEmpty() const { return _container.Empty(); }
+    std::vector<std::string> GetKeys() const { return Entries().Keys(); }
+    void Remove(std::string_view key) { Own().Remove(key); }
+    bool IsEmpty() const { return Entries().Empty(); }
 
     // The map as one compact JSON object in the save file's value notation.
     std::string ExportToJson() const;
@@ -60,16 +72,19 @@ public:
     // not such an object.
     bool ImportFromJson(std::string_view json);
 
-    const engine::StoreContainer& Entries() const { return _container; }
+    const engine::StoreContainer& Entries() const { return _view ? *_view : _container; }
 
     friend bool operator==(const SaveValueContainer& a, const SaveValueContainer& b) {
-        return a._container == b._container;
+        return a.Entries() == b.Entries();
     }
 
 private:
     void AddValue(std::string key, engine::StoreValue value);
+    // The entries, copied in first when this is a view.
+    engine::StoreContainer& Own();
 
     engine::StoreContainer _container;
+    const engine::StoreContainer* _view = nullptr;
 };
 
 } // namespace Korvane::Scripts::SaveData::SaveValue

@@ -207,6 +207,10 @@ TEST_F(LifecycleTest, ReactivatingInsideOnDisableLeavesAConsistentState) {
   EXPECT_EQ(Take(), (V{"a:OnDisable", "a:OnEnable"}));
   EXPECT_TRUE(a->isActiveAndEnabled());
   EXPECT_TRUE(b->isActiveAndEnabled());
+  // Even a hook that insists on reactivating cannot keep an object alive through its destruction.
+  a->onDisable = [](Probe* self) { self->gameObject()->SetActive(true); };
+  GameObject::DestroyImmediate(go);
+  EXPECT_EQ(Take(), (V{"a:OnDisable", "b:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ExceptionsInHooksReachTheErrorHookAndTheFrameGoesOn) {

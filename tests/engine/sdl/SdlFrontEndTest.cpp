@@ -175,7 +175,7 @@ TEST_F(SdlFrontEndTest, LabelTextIsDrawnInItsRunColours) {
   ExpectColor(Pixel(202, 360), {0, 255, 0}, 10);
 }
 
-TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStep) {
+TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold) {
   const auto path = WriteFile("square.svg",
                               "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
                               "<rect width='100' height='100' fill='#00ff00'/></svg>");
@@ -183,19 +183,59 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStep) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
-  r->transform()->SetLocalScale({100, 100, 1});  // 100 world units = 56.25 pixels
-  Frame();
+  auto scaleTo = [&](float s) { r->transform()->SetLocalScale({s, s, 1}); };
+  // 100 world units are 56.25 pixels. A tween growing it a pixel a frame stays in one size step.
+  for (float s : {100.f, 102.f, 103.6f, 105.1f}) {
+    scaleTo(s);
+    Frame();
+  }
   EXPECT_EQ(app->stats().spriteRasterizations, 1u);
-  ExpectColor(Pixel(202, 360), {0, 255, 0});
-  r->transform()->SetLocalScale({102, 102, 1});  // the same size step
-  Frame();
-  EXPECT_EQ(app->stats().spriteRasterizations, 1u);
-  r->transform()->SetLocalScale({400, 400, 1});
-  Frame();
+  Frame();  // held still for a second frame: rasterised at exactly its size
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
-  r->transform()->SetLocalScale({100, 100, 1});
-  Frame();
-  EXPECT_EQ(app->stats().spriteRasterizations, 2u) << "the first step is still cached";
+  Frame(5);
+  EXPECT_EQ(app->stats().spriteRasterizations, 2u);
+  scaleTo(400);
+  Frame(3);
+  EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "a new size step, then that exact size";
+  scaleTo(105.1f);
+  Frame(3);
+  EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "both earlier textures are still cached";
+  ExpectColor(Pixel(202, 360), {0, 255, 0});
+  ExpectColor(Pixel(202 - 40, 360), {0, 0, 0});
+}
+
+TEST_F(SdlFrontEndTest, FlippedAndTurnedSpritesLandWhereTheyArePlaced) {
+  // Red on the left half, blue on the right.
+  const auto path = WriteFile("halves.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                              "<rect width='50' height='50' fill='#ff0000'/><rect x='50' width='50' height='50' fill='#0000ff'/></svg>");
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
+  r->SetSprite(std::make_shared<Sprite>("halves", path, 100, 50));
+  r->transform()->SetLocalScale({400, 400, 1});  // 400 x 200 units: 225 x 112.5 pixels
+  struct Case {
+    const char* name;
+    bool flipX;
+    float degrees;
+    Vector2 redAt, blueAt;  // offsets from the screen centre, pixels, y down
+  };
+  const Case cases[] = {
+      {"as drawn", false, 0, {-60, 0}, {60, 0}},
+      {"flipped", true, 0, {60, 0}, {-60, 0}},
+      {"turned a quarter counter-clockwise", false, 90, {0, 60}, {0, -60}},
+      {"flipped and turned", true, 90, {0, -60}, {0, 60}},
+      {"upside down", false, 180, {60, 0}, {-60, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r->SetFlipX(c.flipX);
+    r->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+    for (int frames = 0; frames < 3; ++frames) {  // drawn scaled first, then at its exact size
+      Frame();
+      ExpectColor(Pixel(202 + static_cast<int>(c.redAt.x), 360 + static_cast<int>(c.redAt.y)), {255, 0, 0});
+      ExpectColor(Pixel(202 + static_cast<int>(c.blueAt.x), 360 + static_cast<int>(c.blueAt.y)), {0, 0, 255});
+    }
+  }
 }
 
 TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -69,6 +70,26 @@ TEST_F(PointerTest, HigherSortingOrderCanvasIsHitFirstWhateverTheCreationOrder) 
   top->SetSortingOrder(-1);
   Tap({10, 10});
   EXPECT_EQ(Take(), (Log{"High:exit", "Low:enter", "Low:down", "Low:up", "Low:click"}));
+}
+
+TEST_F(PointerTest, NestedCanvasSortsInItsParentUnlessItOverrides) {
+  auto* popupRt = MakeRect(canvas->transform(), "Popup", {0, 0}, {300, 300});
+  auto* popup = popupRt->gameObject()->AddComponent<Canvas>();
+  Button("InPopup", {0, 0}, {300, 300}, popupRt);
+  Button("After", {0, 0}, {300, 300});  // a later sibling of the popup: drawn over it
+  Tap({10, 10});
+  EXPECT_EQ(Take(), (Log{"After:enter", "After:down", "After:up", "After:click"}));
+  EXPECT_FALSE(popup->isRootCanvas());
+  EXPECT_EQ(popup->rootCanvas(), canvas);
+
+  popup->SetOverrideSorting(true);
+  popup->SetSortingOrder(5);
+  Tap({10, 10});
+  EXPECT_EQ(Take(), (Log{"After:exit", "InPopup:enter", "InPopup:down", "InPopup:up", "InPopup:click"}));
+  const auto& batches = CanvasSystem::Current().batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches.back().canvas, popup);
+  EXPECT_EQ(CanvasSystem::Current().elements()[batches.back().begin].graphic->gameObject()->name(), "InPopup");
 }
 
 TEST_F(PointerTest, RaysPassThroughNonTargetsAndNonBlockingGroups) {

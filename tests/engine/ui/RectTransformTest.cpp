@@ -198,3 +198,26 @@ TEST_F(RectTransformTest, InstantiateUnderANewParentKeepsTheLayoutValues) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(RectTransformTest, ReparentedTransformTakesItsPlaceUnderTheNewParentAtOnce) {
+  RectTransform* a = MakeParent();
+  auto* bGo = GameObject::Create("Other");
+  auto* b = bGo->AddComponent<RectTransform>();
+  b->SetSizeDelta({100, 100});
+  RectTransform* child = MakeChild(a);
+  child->SetAnchorMin({1, 1});
+  child->SetAnchorMax({1, 1});
+  child->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(child->localPosition(), (Vector3{200, 100, 0}));  // the top-right corner of A
+
+  child->SetParent(b, false);
+  // Read through the plain Transform, before any canvas pass: already at B's top-right corner.
+  EXPECT_EQ(static_cast<Transform*>(child)->localPosition(), (Vector3{50, 50, 0}));
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{0, 0}));
+}
+
+}  // namespace
+}  // namespace engine::testing
