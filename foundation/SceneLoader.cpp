@@ -100,7 +100,6 @@ engine::Task<> SceneLoader::SwitchAsync(engine::Ref<SceneLoader> self, std::stri
                                         engine::CancellationToken cancellation) {
     const bool fades = fadeDuration > 0;
     bool covered = false;
-    bool cancelled = false;
     std::exception_ptr failure;
     try {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
@@ -138,12 +137,14 @@ engine::Task<> SceneLoader::SwitchAsync(engine::Ref<SceneLoader> self, std::stri
         }
         if (next) next->OnEnterTransitionFinished();
     } catch (const engine::OperationCanceledException&) {
-        cancelled = true;
+        // Once the loader is gone nothing is left to uncover or to tell; a cancellation from
+        // anywhere else is a failure like any other.
+        if (self && !cancellation.IsCancellationRequested()) failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }
 
-    if (failure && covered && !cancelled) {
+    if (failure && covered) {
         // The player must not be left in front of a covered screen.
         try {
             co_await FadeScreen::FadeOut(fadeDuration, cancellation);

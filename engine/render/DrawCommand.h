@@ -36,9 +36,16 @@ struct DrawCommand {
   Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   // Tint with every alpha already multiplied in (canvas groups, graphic colour, material colour).
   Color color = Color::white();
+  // Only the picture's shape counts (its alpha), filled with `color`: a colour patch seen through
+  // a sprite mask.
+  bool silhouette = false;
   // Clip rectangle in screen pixels (masks), when `clipped`.
   bool clipped = false;
   Rect clip;
+
+  // Screen pixels per pixel of the picture, where the quad alone does not tell (nine-slice pieces
+  // keep their borders' pixel size however far the middle stretches); 0: taken from the quad.
+  float rasterScale = 0;
 
   uint32_t firstVertex = 0;
   uint32_t vertexCount = 0;

@@ -236,6 +236,9 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
       DrawCommand c;
       c.kind = DrawCommand::Kind::Triangles;
       c.sprite = sprite;
+      if (sprite && sprite->width() > 0 && sprite->height() > 0)
+        c.rasterScale = std::max(r.width * std::sqrt(m.a * m.a + m.b * m.b) / static_cast<float>(sprite->width()),
+                                 r.height * std::sqrt(m.c * m.c + m.d * m.d) / static_cast<float>(sprite->height()));
       c.color = color;
       c.firstVertex = static_cast<uint32_t>(_list.vertices.size());
       c.vertexCount = static_cast<uint32_t>(mesh.size());
@@ -255,6 +258,7 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
       const float ys[4] = {r.yMin(), r.yMin() + b.y * ky, r.yMax() - b.w * ky, r.yMax()};
       const float us[4] = {0, b.x / sw, 1 - b.z / sw, 1};
       const float vs[4] = {0, b.y / sh, 1 - b.w / sh, 1};
+      const float pixelScale = std::sqrt(m.a * m.a + m.b * m.b);
       for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
           if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
@@ -266,6 +270,7 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
           c.uvs[3] = FlipV({us[x], vs[y]});
           c.sprite = sprite;
           c.color = color;
+          c.rasterScale = pixelScale;
           c.source = g;
           _list.commands.push_back(c);
         }

@@ -1,8 +1,12 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawMath.h"
+#include "engine/ui/SpriteMask.h"
 
 namespace engine {
 
@@ -29,10 +33,24 @@ void SpriteRenderer::AppendDrawCommands(DrawList& list, const Affine2D& worldToS
   DrawCommand cmd;
   drawmath::MapRect(m, localRect(), cmd.corners);
   if (drawmath::OffScreen(cmd.corners, static_cast<float>(list.width), static_cast<float>(list.height))) return;
-  drawmath::ScrolledUvs(material.mainTextureOffset(), cmd.uvs);
-  cmd.sprite = _sprite.get();
   cmd.color = tint;
   cmd.source = this;
+  if (_maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+    const SpriteMask* mask = gameObject() ? gameObject()->GetComponentInParent<SpriteMask>() : nullptr;
+    if (!mask || !mask->sprite() || !mask->isActiveAndEnabled()) return;
+    // This renderer's area on the screen cuts the mask's silhouette, drawn in this colour.
+    const auto [minX, maxX] = std::minmax({cmd.corners[0].x, cmd.corners[1].x, cmd.corners[2].x, cmd.corners[3].x});
+    const auto [minY, maxY] = std::minmax({cmd.corners[0].y, cmd.corners[1].y, cmd.corners[2].y, cmd.corners[3].y});
+    cmd.clipped = true;
+    cmd.clip = {minX, minY, maxX - minX, maxY - minY};
+    drawmath::MapRect(worldToScreen * mask->transform()->localToWorldMatrix(), mask->localRect(), cmd.corners);
+    cmd.sprite = mask->sprite().get();
+    cmd.silhouette = true;
+    list.commands.push_back(cmd);
+    return;
+  }
+  drawmath::ScrolledUvs(material.mainTextureOffset(), cmd.uvs);
+  cmd.sprite = _sprite.get();
   list.commands.push_back(cmd);
 }
 

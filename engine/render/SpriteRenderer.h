@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteDrawMode.h"
+#include "engine/render/SpriteMaskInteraction.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ namespace engine {
 // and it spans its pixel size over pixelsPerUnit world units. Nothing is drawn without a sprite.
 // Flips mirror the picture about the pivot. The drawn colour is color() times the material's
 // "_Color"; the material's main texture offset scrolls the picture (repeating).
+//
+// Shown only inside a sprite mask (VisibleInsideMask), the renderer takes the shape of the
+// nearest SpriteMask on its object or above it: the mask's picture is drawn in this renderer's
+// colour, cut to this renderer's own area, which is what a colour patch laid over a masked
+// outline looks like. Without such a mask nothing is drawn. VisibleOutsideMask draws as None.
 class SpriteRenderer : public Renderer {
  public:
   SpriteRenderer() = default;
@@ -27,6 +33,8 @@ class SpriteRenderer : public Renderer {
   void SetFlipY(bool f) { _flipY = f; }
   SpriteDrawMode drawMode() const { return _drawMode; }
   void SetDrawMode(SpriteDrawMode m) { _drawMode = m; }
+  SpriteMaskInteraction maskInteraction() const { return _maskInteraction; }
+  void SetMaskInteraction(SpriteMaskInteraction m) { _maskInteraction = m; }
   // The sprite's size in world units (zero without a sprite).
   Vector2 size() const;
 
@@ -41,6 +49,7 @@ class SpriteRenderer : public Renderer {
   bool _flipX = false;
   bool _flipY = false;
   SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
+  SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
 };
 
 }  // namespace engine

@@ -3,9 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <cstdio>
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/SdlFontSet.h"
 #include "engine/sdl/SdlSpriteCache.h"
@@ -63,14 +68,23 @@ void SdlDrawer::Draw(const DrawList& list, const ITextMetrics& metrics) {
   _clipOn = false;
   SDL_RenderFillRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  static std::map<std::string, double> prof; static int frames = 0; ++frames;
   for (const DrawCommand& c : list.commands) {
     SetClip(c);
+    SDL_RenderFlush(_renderer);
+    Uint64 t0 = SDL_GetPerformanceCounter();
     switch (c.kind) {
       case DrawCommand::Kind::Quad: DrawQuad(c); break;
       case DrawCommand::Kind::Triangles: DrawTriangles(list, c); break;
       case DrawCommand::Kind::Text: DrawText(c, metrics); break;
     }
+    SDL_RenderFlush(_renderer);
+    std::string key = c.source ? typeid(*c.source).name() : "none";
+    if (c.sprite) key += std::string(" ") + c.sprite->name();
+    if (c.kind == DrawCommand::Kind::Quad && !c.sprite) key += " solid";
+    prof[key] += double(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency() * 1000;
   }
+  if (frames % 200 == 0) { for (auto& [k, v] : prof) fprintf(stderr, "%8.3f ms  %s\n", v / 200, k.c_str()); prof.clear(); fprintf(stderr, "---\n"); }
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipOn = false;
   _sprites->EndFrame();
@@ -102,6 +116,7 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     return;
   }
   if (w < 0.01f || h < 0.01f) return;
+  const float sw = static_cast<float>(std::max(1, c.sprite->width())), sh = static_cast<float>(std::max(1, c.sprite->height()));
   // A whole picture on a rectangle: copy it, turned and mirrored as placed.
   const bool wholePicture = Near(c.uvs[0].x, 0) && Near(c.uvs[0].y, 0) && Near(c.uvs[1].x, 1) && Near(c.uvs[1].y, 0) &&
                             Near(c.uvs[2].x, 1) && Near(c.uvs[2].y, 1) && Near(c.uvs[3].x, 0) && Near(c.uvs[3].y, 1);
@@ -117,10 +132,19 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     if (upright || upsideDown) {
       const bool flipX = mirrored != upsideDown, flipY = upsideDown;
-      const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h, true, flipX, flipY);
+      const SdlSpriteCache::Texture t = _sprites->Sized(*c.sprite, w, h, flipX, flipY, c.silhouette);
       if (!t.texture) {
         DrawPlaceholder(c);
         return;
+      }
+      if (getenv("DBG_CORE") && c.sprite->name() == std::string("store_bg")) {
+        SDL_RenderFlush(_renderer);
+        Uint64 a = SDL_GetPerformanceCounter();
+        Blit(t, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), c.color);
+        SDL_RenderFlush(_renderer);
+        Uint64 b = SDL_GetPerformanceCounter();
+        SDL_Rect vp; SDL_RenderGetViewport(_renderer, &vp); SDL_BlendMode bm; SDL_GetTextureBlendMode(t.texture, &bm);
+        fprintf(stderr, "bg exact=%d blit %.3f ms vp %d,%d %dx%d dst %f,%f bm %d\n", t.exact, (b-a)*1000.0/SDL_GetPerformanceFrequency(), vp.x, vp.y, vp.w, vp.h, dst.x, dst.y, bm);
       }
       if (t.exact) {
         Blit(t, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), c.color);
@@ -130,7 +154,7 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
       }
       return;
     }
-    const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h);
+    const SdlSpriteCache::Texture t = _sprites->Scaled(*c.sprite, std::max(w / sw, h / sh), c.silhouette);
     if (!t.texture) {
       DrawPlaceholder(c);
       return;
@@ -138,13 +162,16 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     Copy(t.texture, dst, degrees, mirrored ? SDL_FLIP_HORIZONTAL : 0, c.color);
     return;
   }
-  const SdlSpriteCache::Texture t = _sprites->Get(*c.sprite, w, h);
+  // Part of a picture: its scale is the builder's, else the quad's size over the part's.
+  const float du = std::fabs(c.uvs[1].x - c.uvs[0].x), dv = std::fabs(c.uvs[3].y - c.uvs[0].y);
+  const float scale = c.rasterScale > 0 ? c.rasterScale : std::max(du > 0 ? w / (du * sw) : 1.f, dv > 0 ? h / (dv * sh) : 1.f);
+  const SdlSpriteCache::Texture t = _sprites->Scaled(*c.sprite, scale, c.silhouette);
   if (!t.texture) {
     DrawPlaceholder(c);
     return;
   }
-  if (!InUnitRange(c.uvs)) FillRepeating(t.texture, c.corners, c.uvs, c.color);
-  else Fill(t.texture, c.corners, c.uvs, c.color);
+  if (!InUnitRange(c.uvs)) FillRepeating(t, c.corners, c.uvs, c.color);
+  else Fill(t.texture, c.corners, c.uvs, c.color, &t);
 }
 
 // SDL_RenderCopyExF costs far more than a plain copy in software, so it is kept for turns and flips.
@@ -183,7 +210,8 @@ void SdlDrawer::Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color
   part(t.coreX + t.coreW, t.coreY, t.width - t.coreX - t.coreW, t.coreH);
 }
 
-void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
+void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color,
+                     const SdlSpriteCache::Texture* info) {
   const SDL_Color col = ToSdl(color);
   if (col.a == 0) return;
   // Upright, unflipped and unrotated: a plain (scaled) blit is much cheaper than two triangles.
@@ -209,7 +237,12 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
                        static_cast<int>(std::lround((uv[3].y - uv[0].y) * static_cast<float>(th)))};
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
+    // A part lying wholly in the picture's opaque core needs no blending (nine-slice middles).
+    const bool opaque = info && col.a == 255 && src.x >= info->coreX && src.y >= info->coreY &&
+                        src.x + src.w <= info->coreX + info->coreW && src.y + src.h <= info->coreY + info->coreH;
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Vertex v[4];
@@ -224,13 +257,14 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
 
 // Repeats the picture: the quad is cut where its texture coordinates cross whole numbers and each
 // cell draws its part of the picture.
-void SdlDrawer::FillRepeating(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
+void SdlDrawer::FillRepeating(const SdlSpriteCache::Texture& t, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color) {
+  SDL_Texture* texture = t.texture;
   const bool axisUv = Near(uv[0].y, uv[1].y) && Near(uv[0].x, uv[3].x) && Near(uv[1].x, uv[2].x) && Near(uv[2].y, uv[3].y);
   float su[MaxRepeatCells + 2], tv[MaxRepeatCells + 2];
   const int ns = axisUv ? Cuts(uv[0].x, uv[1].x, su, MaxRepeatCells) : 0;
   const int nt = axisUv ? Cuts(uv[0].y, uv[3].y, tv, MaxRepeatCells) : 0;
   if (!axisUv || (ns - 1) * (nt - 1) > MaxRepeatCells) {
-    Fill(texture, p, uv, color);  // SDL clamps; better than nothing
+    Fill(texture, p, uv, color, &t);  // SDL clamps; better than nothing
     return;
   }
   const Vector2 ds = p[1] - p[0], dt = p[3] - p[0];
@@ -246,7 +280,7 @@ void SdlDrawer::FillRepeating(SDL_Texture* texture, const Vector2 (&p)[4], const
       const float uBase = std::floor((ua + ub) / 2);
       const Vector2 cellP[4] = {at(sa, ta), at(sb, ta), at(sb, tb), at(sa, tb)};
       const Vector2 cellUv[4] = {{ua - uBase, va - vBase}, {ub - uBase, va - vBase}, {ub - uBase, vb - vBase}, {ua - uBase, vb - vBase}};
-      Fill(texture, cellP, cellUv, color);
+      Fill(texture, cellP, cellUv, color, &t);
     }
   }
 }
@@ -260,7 +294,10 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
   }
   if (c.sprite) {
-    texture = _sprites->Get(*c.sprite, maxX - minX, maxY - minY).texture;
+    const float scale = c.rasterScale > 0 ? c.rasterScale
+                                          : std::max((maxX - minX) / static_cast<float>(std::max(1, c.sprite->width())),
+                                                     (maxY - minY) / static_cast<float>(std::max(1, c.sprite->height())));
+    texture = _sprites->Scaled(*c.sprite, scale, c.silhouette).texture;
     if (!texture) {
       DrawCommand box = c;
       box.corners[0] = {minX, minY}, box.corners[1] = {maxX, minY}, box.corners[2] = {maxX, maxY}, box.corners[3] = {minX, maxY};

@@ -46,8 +46,9 @@ class SdlDrawer {
   void DrawPlaceholder(const DrawCommand& c);
   void Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees, int flip, Color color);
   void Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color);
-  void Fill(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
-  void FillRepeating(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
+  void Fill(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color,
+            const SdlSpriteCache::Texture* info = nullptr);
+  void FillRepeating(const SdlSpriteCache::Texture& t, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   void SetClip(const DrawCommand& c);
 
   SDL_Renderer* _renderer;

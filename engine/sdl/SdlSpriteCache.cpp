@@ -33,6 +33,13 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
   return c;
 }
 
+void Whiten(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffffu;
+  }
+}
+
 void Flip(SDL_Surface* s, bool flipX, bool flipY) {
   auto row = [s](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); };
   if (flipX)
@@ -86,8 +93,7 @@ void SdlSpriteCache::Release(Entry& entry) {
   entry.decoded = nullptr;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnWidth, float drawnHeight, bool upright,
-                                            bool flipX, bool flipY) {
+SdlSpriteCache::Entry* SdlSpriteCache::Find(const Sprite& sprite) {
   Entry& entry = _entries[&sprite];
   const std::string& path = sprite.path().native();
   if (entry.path != path || (entry.path.empty() && !entry.missing)) {
@@ -97,43 +103,52 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(const Sprite& sprite, float drawnWid
     entry.path = path;
     entry.svg = IsSvg(path);
   }
-  if (entry.missing) return {};
-  if (upright) {
-    const int w = std::clamp(static_cast<int>(std::lround(drawnWidth)), 1, MaxRasterSize);
-    const int h = std::clamp(static_cast<int>(std::lround(drawnHeight)), 1, MaxRasterSize);
-    for (Variant& v : entry.exact)
-      if (v.w == w && v.h == h && v.flipX == flipX && v.flipY == flipY) {
-        v.lastUsed = _frame;
-        return v.texture;
-      }
-    // Exact textures are made for sizes that hold still: asked for on the frame before too.
-    auto req = std::find_if(entry.requests.begin(), entry.requests.end(), [&](const Request& r) {
-      return r.w == w && r.h == h && r.flipX == flipX && r.flipY == flipY;
-    });
-    if (req != entry.requests.end() && req->lastFrame + 1 == _frame) {
-      entry.requests.erase(req);
-      Texture t = Exact(entry, sprite, w, h, flipX, flipY);
-      if (t.texture || entry.missing) return t;
-    } else if (req != entry.requests.end()) {
-      req->lastFrame = _frame;
-    } else {
-      if (entry.requests.size() >= MaxRequests) entry.requests.erase(entry.requests.begin());
-      entry.requests.push_back({w, h, flipX, flipY, _frame});
-    }
-  }
-  return Stepped(entry, sprite, drawnWidth, drawnHeight);
+  return entry.missing ? nullptr : &entry;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Stepped(Entry& entry, const Sprite& sprite, float drawnWidth, float drawnHeight) {
+SdlSpriteCache::Texture SdlSpriteCache::Scaled(const Sprite& sprite, float scale, bool silhouette) {
+  Entry* entry = Find(sprite);
+  return entry ? Stepped(*entry, sprite, scale, silhouette) : Texture{};
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Sized(const Sprite& sprite, float drawnWidth, float drawnHeight, bool flipX,
+                                              bool flipY, bool silhouette) {
+  Entry* found = Find(sprite);
+  if (!found) return {};
+  Entry& entry = *found;
+  const int w = std::clamp(static_cast<int>(std::lround(drawnWidth)), 1, MaxRasterSize);
+  const int h = std::clamp(static_cast<int>(std::lround(drawnHeight)), 1, MaxRasterSize);
+  for (Variant& v : entry.exact)
+    if (v.w == w && v.h == h && v.flipX == flipX && v.flipY == flipY && v.silhouette == silhouette) {
+      v.lastUsed = _frame;
+      return v.texture;
+    }
+  // Exact textures are made for sizes that hold still: asked for on the frame before too.
+  auto req = std::find_if(entry.requests.begin(), entry.requests.end(), [&](const Request& r) {
+    return r.w == w && r.h == h && r.flipX == flipX && r.flipY == flipY && r.silhouette == silhouette;
+  });
+  if (req != entry.requests.end() && req->lastFrame + 1 == _frame) {
+    entry.requests.erase(req);
+    Texture t = Exact(entry, sprite, w, h, flipX, flipY, silhouette);
+    if (t.texture || entry.missing) return t;
+  } else if (req != entry.requests.end()) {
+    req->lastFrame = _frame;
+  } else {
+    if (entry.requests.size() >= MaxRequests) entry.requests.erase(entry.requests.begin());
+    entry.requests.push_back({w, h, flipX, flipY, silhouette, _frame});
+  }
+  const float sw = static_cast<float>(std::max(1, sprite.width())), sh = static_cast<float>(std::max(1, sprite.height()));
+  return Stepped(entry, sprite, std::max(drawnWidth / sw, drawnHeight / sh), silhouette);
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Stepped(Entry& entry, const Sprite& sprite, float scale, bool silhouette) {
   int bucket = 0;
-  if (entry.svg && sprite.width() > 0 && sprite.height() > 0) {
-    const float scale =
-        std::max(drawnWidth / static_cast<float>(sprite.width()), drawnHeight / static_cast<float>(sprite.height()));
+  if (entry.svg) {
     bucket = scale > 0 ? static_cast<int>(std::ceil(std::log2(scale) * 4 - 1e-3)) : -64;
     bucket = std::clamp(bucket, -64, 64);
   }
   for (Variant& v : entry.steps)
-    if (v.bucket == bucket) {
+    if (v.bucket == bucket && v.silhouette == silhouette) {
       v.lastUsed = _frame;
       return v.texture;
     }
@@ -149,7 +164,8 @@ SdlSpriteCache::Texture SdlSpriteCache::Stepped(Entry& entry, const Sprite& spri
     Fail(entry, sprite);
     return {};
   }
-  Texture t = Upload(surface, false);
+  if (silhouette) Whiten(surface);
+  Texture t = Upload(surface);
   SDL_FreeSurface(surface);
   if (!t.texture) {
     Fail(entry, sprite);
@@ -157,13 +173,15 @@ SdlSpriteCache::Texture SdlSpriteCache::Stepped(Entry& entry, const Sprite& spri
   }
   Variant v;
   v.bucket = bucket;
+  v.silhouette = silhouette;
   v.texture = t;
   v.lastUsed = _frame;
   entry.steps.push_back(v);
   return t;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Exact(Entry& entry, const Sprite& sprite, int w, int h, bool flipX, bool flipY) {
+SdlSpriteCache::Texture SdlSpriteCache::Exact(Entry& entry, const Sprite& sprite, int w, int h, bool flipX, bool flipY,
+                                              bool silhouette) {
   SDL_Surface* surface = Rasterize(entry, w, h);
   if (!surface) {
     Fail(entry, sprite);
@@ -174,7 +192,8 @@ SdlSpriteCache::Texture SdlSpriteCache::Exact(Entry& entry, const Sprite& sprite
     return {};
   }
   Flip(surface, flipX, flipY);
-  Texture t = Upload(surface, true);
+  if (silhouette) Whiten(surface);
+  Texture t = Upload(surface);
   SDL_FreeSurface(surface);
   if (!t.texture) return {};
   t.exact = true;
@@ -189,6 +208,7 @@ SdlSpriteCache::Texture SdlSpriteCache::Exact(Entry& entry, const Sprite& sprite
   v.h = h;
   v.flipX = flipX;
   v.flipY = flipY;
+  v.silhouette = silhouette;
   v.texture = t;
   v.lastUsed = _frame;
   entry.exact.push_back(v);
@@ -225,14 +245,14 @@ SDL_Surface* SdlSpriteCache::Rasterize(Entry& entry, int w, int h) {
   return out;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Upload(SDL_Surface* surface, bool findCore) {
+SdlSpriteCache::Texture SdlSpriteCache::Upload(SDL_Surface* surface) {
   Texture t;
   t.texture = SDL_CreateTextureFromSurface(_renderer, surface);
   if (!t.texture) return t;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   t.width = surface->w;
   t.height = surface->h;
-  if (findCore && SDL_LockSurface(surface) == 0) {
+  if (SDL_LockSurface(surface) == 0) {
     const SDL_Rect core = OpaqueCore(surface);
     SDL_UnlockSurface(surface);
     t.coreX = core.x, t.coreY = core.y, t.coreW = core.w, t.coreH = core.h;

@@ -33,7 +33,7 @@ class SdlSpriteCache {
     int height = 0;
     // Drawn size, flips included: copy 1:1 without flipping.
     bool exact = false;
-    // The largest fully opaque rectangle found (exact textures only; may be empty).
+    // The largest fully opaque rectangle found (may be empty).
     int coreX = 0, coreY = 0, coreW = 0, coreH = 0;
   };
 
@@ -42,11 +42,14 @@ class SdlSpriteCache {
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-  // A texture for `sprite` drawn at about drawnWidth x drawnHeight pixels. With `upright`, the
-  // picture is drawn axis-aligned with the given flips and may be served exactly (see above).
+  // The picture at about `scale` screen pixels per picture pixel (a size step), to be scaled
+  // when drawn. A silhouette keeps only the picture's alpha, in white, to be tinted when drawn.
   // Null texture when the file cannot be loaded.
-  Texture Get(const Sprite& sprite, float drawnWidth, float drawnHeight, bool upright = false, bool flipX = false,
-              bool flipY = false);
+  Texture Scaled(const Sprite& sprite, float scale, bool silhouette = false);
+  // The whole picture drawn upright at drawnWidth x drawnHeight pixels with the given flips:
+  // exact once that size held still for a frame (see above), else Scaled.
+  Texture Sized(const Sprite& sprite, float drawnWidth, float drawnHeight, bool flipX = false, bool flipY = false,
+                bool silhouette = false);
   // Drops textures unused for a while; call once per frame.
   void EndFrame();
 
@@ -59,12 +62,13 @@ class SdlSpriteCache {
     int bucket = 0;  // size step, for the stepped textures
     int w = 0, h = 0;
     bool flipX = false, flipY = false;
+    bool silhouette = false;
     Texture texture;
     uint64_t lastUsed = 0;
   };
   struct Request {
     int w, h;
-    bool flipX, flipY;
+    bool flipX, flipY, silhouette;
     uint64_t lastFrame;
   };
   struct Entry {
@@ -76,10 +80,11 @@ class SdlSpriteCache {
     std::vector<Variant> exact;
     std::vector<Request> requests;
   };
-  Texture Stepped(Entry& entry, const Sprite& sprite, float drawnWidth, float drawnHeight);
-  Texture Exact(Entry& entry, const Sprite& sprite, int w, int h, bool flipX, bool flipY);
+  Entry* Find(const Sprite& sprite);
+  Texture Stepped(Entry& entry, const Sprite& sprite, float scale, bool silhouette);
+  Texture Exact(Entry& entry, const Sprite& sprite, int w, int h, bool flipX, bool flipY, bool silhouette);
   SDL_Surface* Rasterize(Entry& entry, int w, int h);
-  Texture Upload(SDL_Surface* surface, bool findCore);
+  Texture Upload(SDL_Surface* surface);
   void Fail(Entry& entry, const Sprite& sprite);
   static void Release(Entry& entry);
 

@@ -29,6 +29,9 @@ std::string Describe(std::exception_ptr e) {
   return {};
 }
 
+// The runtime whose data folder is the current override; an older one dying must not clear it.
+const TestRuntime* g_owner = nullptr;
+
 std::filesystem::path MakeTempDir() {
   static std::atomic<int> counter{0};
   auto base = std::filesystem::temp_directory_path() /
@@ -46,6 +49,7 @@ TestRuntime::TestRuntime(bool deviceFakes)
   _engine->SetErrorHook([this](std::exception_ptr e, std::string_view) { _errors.push_back(Describe(e)); });
   ResetGlobalRng();
   DataFolder::SetOverride(_dataDir);
+  g_owner = this;
   Assets().SetRoot(MARQUET_SOURCE_ASSETS);
   if (!deviceFakes) return;
   _engine->SetService<IUrlOpener>(std::make_unique<RecordingUrlOpener>());
@@ -58,7 +62,10 @@ TestRuntime::TestRuntime(bool deviceFakes)
 
 TestRuntime::~TestRuntime() {
   _engine.reset();
-  DataFolder::SetOverride({});
+  if (g_owner == this) {
+    DataFolder::ClearOverride();
+    g_owner = nullptr;
+  }
   std::error_code ec;
   std::filesystem::remove_all(_dataDir, ec);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteMask.h"
 #include "harness/EngineFixture.h"
 
 using namespace engine;
@@ -218,6 +219,31 @@ TEST_F(DrawListBuilderTest, ParticlesDrawInTheirLayerAsSquares) {
     ExpectCorner(c.corners[0], {355, 635});
     ExpectCorner(c.corners[2], {365, 645});
   }
+}
+
+TEST_F(DrawListBuilderTest, InsideAMaskARendererTakesTheMasksShapeInItsOwnColour) {
+  SpriteRenderer* target = MakeSprite("target");
+  auto outline = std::make_shared<Sprite>("outline", "outline.png", 50, 100);
+  auto* mask = target->gameObject()->AddComponent<SpriteMask>();
+  mask->SetSprite(outline);
+  SpriteRenderer* chip = MakeSprite("chip", target->transform());
+  chip->transform()->SetLocalScale({0.5f, 0.5f, 1});  // 20 units square, inside the 20 x 40 outline
+  chip->SetColor(Color(1, 0, 0, 0.5f));
+  chip->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  const DrawCommand* c = nullptr;
+  for (const DrawCommand& cmd : builder.Build().commands)
+    if (cmd.source == chip) c = &cmd;
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->silhouette);
+  EXPECT_EQ(c->sprite, outline.get());
+  EXPECT_EQ(c->color, Color(1, 0, 0, 0.5f));
+  ExpectCorner(c->corners[0], {350, 620});  // the outline: 20 x 40 units on the target
+  ExpectCorner(c->corners[2], {370, 660});
+  ASSERT_TRUE(c->clipped);
+  EXPECT_EQ(c->clip, (Rect{350, 630, 20, 20})) << "cut to the chip's own square";
+
+  mask->SetEnabled(false);
+  for (const DrawCommand& cmd : builder.Build().commands) EXPECT_NE(cmd.source, chip) << "no mask: nothing to show inside";
 }
 
 TEST_F(DrawListBuilderTest, SteadySceneBuildsWithoutAllocating) {

@@ -23,6 +23,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteMask.h"
 #include "harness/EngineFixture.h"
 
 using namespace engine;
@@ -236,6 +237,26 @@ TEST_F(SdlFrontEndTest, FlippedAndTurnedSpritesLandWhereTheyArePlaced) {
       ExpectColor(Pixel(202 + static_cast<int>(c.blueAt.x), 360 + static_cast<int>(c.blueAt.y)), {0, 0, 255});
     }
   }
+}
+
+TEST_F(SdlFrontEndTest, AColourPatchInsideASpriteMaskTakesTheMasksShape) {
+  const auto path = WriteFile("disc.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                              "<circle cx='50' cy='50' r='50' fill='#123456'/></svg>");
+  MakeCamera(Color(0, 0, 0));
+  GameObject* target = GameObject::Create("target");
+  target->transform()->SetLocalScale({400, 400, 1});  // 400 units: 225 pixels
+  target->AddComponent<SpriteMask>()->SetSprite(std::make_shared<Sprite>("disc", path, 100, 100));
+  auto* chip = GameObject::Create("chip", target->transform())->AddComponent<SpriteRenderer>();
+  chip->SetSprite(std::make_shared<Sprite>("square", WriteFile("square.svg",
+                                                                "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                                                                "<rect width='100' height='100' fill='#ffffff'/></svg>"),
+                                           100, 100));
+  chip->SetColor(Color(1, 0, 0));
+  chip->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+  Frame(3);
+  ExpectColor(Pixel(202, 360), {255, 0, 0});
+  ExpectColor(Pixel(202 - 105, 360 - 105), {0, 0, 0});  // outside the disc, inside the chip's square
 }
 
 TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
