@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/AppOptions.h"
 #include "app/AppScenes.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/audio/IAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/BackButton.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/audio/SdlMixerBackend.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -22,6 +25,11 @@ engine::sdl::SdlApp::Options FrontEndOptions(const app::AppOptions& options) {
   return o;
 }
 
+// A window plays sound; a headless run stays silent (the recording back end).
+void StartAudio(engine::Engine& engine, const engine::sdl::SdlApp& frontEnd) {
+  if (!frontEnd.offscreen()) engine.SetService<engine::IAudioBackend>(std::make_unique<engine::sdl::SdlMixerBackend>());
+}
+
 int Run(const app::AppOptions& options) {
   engine::Engine engine;
   ConfigureFolders(options);
@@ -31,6 +39,7 @@ int Run(const app::AppOptions& options) {
     return 2;
   }
   engine::sdl::SdlApp frontEnd(engine, FrontEndOptions(options));
+  StartAudio(engine, frontEnd);
   // Until the game handles the back button itself, it leaves the app.
   engine::BackButton::Current().SetLeavesApp(true);
   engine.scenes().LoadSceneAsync(options.scene);

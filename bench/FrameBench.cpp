@@ -41,8 +41,8 @@ void BM_FrameStep_Core(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStep_Core)->Unit(benchmark::kMicrosecond);
 
-// A window: a root with 7 panels of 7 items each; every object has a sprite and a component whose
-// reference points inside the tree (so the copy remaps it).
+// A window of 50 objects: a root with 7 panels of 6 items each; every object has a sprite and a
+// component whose reference points inside the tree (so the copy remaps it).
 std::unique_ptr<GameObject> MakeTemplate() {
   auto root = GameObject::CreateDetached("Window");
   root->AddComponent<SpriteRenderer>();
@@ -51,7 +51,7 @@ std::unique_ptr<GameObject> MakeTemplate() {
     GameObject* panel = GameObject::Create("Panel " + std::to_string(p), root->transform());
     panel->AddComponent<SpriteRenderer>()->SetSortingOrder(p);
     panel->AddComponent<Ticker>()->partner = root.get();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 6; ++i) {
       GameObject* item = GameObject::Create("Item", panel->transform());
       item->transform()->SetLocalPosition({static_cast<float>(i) * 40, 0, 0});
       item->AddComponent<SpriteRenderer>();

@@ -29,7 +29,10 @@ StoreContainer LateGameSave() {
     for (const auto& [name, count] : records) {
         StoreContainer record;
         for (int i = 0; i < count; ++i, ++n) {
-            const std::string key = "k" + std::to_string(i / 6) + "_" + std::to_string(n % 97);
+            std::string key = "k";
+            key += std::to_string(i / 6);
+            key += '_';
+            key += std::to_string(n % 97);
             switch (n % 6) {
             case 0: record.Add(key + "c", static_cast<int32_t>(n * 37 % 10000)); break;
             case 1: record.Add(key + "u", n % 3 == 0); break;

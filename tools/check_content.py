@@ -10,6 +10,7 @@ Every problem is reported as "<file>:<line>: [<column>] <what>".
 import csv
 import os
 import re
+import struct
 import sys
 
 # ---- enumerations, by member name and number ---------------------------------------------------
@@ -167,6 +168,11 @@ MONEY_MAX = 999_999_999
 STOCK_MAX = 999
 NEW_GAME_PLUS_STOCK_ADDITION = 60
 PARTY_PLACES = 9
+# The least content a complete game carries.
+MINIMUM_ROWS = {'item': 60, 'recipe': 30, 'letter': 20}
+MINIMUM_LETTER_SENDERS = 8
+TAP_SKIP_SECONDS = 10
+BASE_ENERGY_MAX = 50
 
 
 class Row(dict):
@@ -321,6 +327,10 @@ class Checker:
     def check(self):
         for key in TABLES:
             self.load_table(key)
+        for key, least in MINIMUM_ROWS.items():
+            if len(self.tables[key]) < least:
+                self.fail(TABLES[key][0], None, None, '%d rows; a complete game has at least %d' %
+                          (len(self.tables[key]), least))
         self.check_store_ranks()
         self.check_tables()
         self.check_items_and_recipes()
@@ -483,6 +493,8 @@ class Checker:
                     self.row_fail(r, 'material_id_%d' % slot, 'no item %d' % mid)
                 elif mid == r['item_id']:
                     self.row_fail(r, 'material_id_%d' % slot, 'a recipe cannot use its own product')
+                elif not str(items[mid]['how_to_get']).startswith('Dungeon'):
+                    self.row_fail(r, 'material_id_%d' % slot, 'materials are dungeon drops; item %d is not' % mid)
                 if amount < 1:
                     self.row_fail(r, 'material_amount_%d' % slot, 'a material needs an amount of at least 1')
             if materials == 0:
@@ -497,6 +509,10 @@ class Checker:
             elif mine[0]['secret'] == 1 or mine[0]['friendship'] != 0:
                 self.row_fail(mine[0], 'secret', 'a shop\'s first recipe is given on a new game: '
                               'it must be an ordinary recipe open from friendship 0')
+            elif len(mine) < 2:
+                self.row_fail(shop, 'id', 'the shop has only its free recipe; a shop needs several')
+        if not any(r['secret'] == 1 for r in recipes):
+            self.fail(TABLES['recipe'][0], None, 'secret', 'no secret recipe (the top rank opens them)')
 
     def check_shops(self):
         self.require_ids('shop', range(1, 5), 'the town shops 1 to 4')
@@ -582,8 +598,42 @@ class Checker:
 
         for lid in letters:
             visit(lid, [])
-        if len(senders) < 8:
-            self.fail(TABLES['letter_customer'][0], None, None, 'fewer than 8 letter senders')
+        writing = {r['letter_customer_id'] for r in self.tables['letter'] if r['letter_customer_id'] in senders}
+        if len(writing) < MINIMUM_LETTER_SENDERS:
+            self.fail(TABLES['letter'][0], None, 'letter_customer_id', 'letters come from %d senders; the story needs '
+                      'at least %d' % (len(writing), MINIMUM_LETTER_SENDERS))
+        # a letter asks only for what the player can make by the rank that brings it
+        for r in self.tables['letter']:
+            if r['item_id'] in items:
+                rank = self.item_rank(r['item_id'])
+                if rank is not None and rank > r['required_rank']:
+                    self.row_fail(r, 'required_rank', 'item %d can first be made at rank %d' % (r['item_id'], rank))
+
+    def item_rank(self, item_id, seen=()):
+        """The lowest store rank at which the item can be had: its dungeon's, or its recipe's shop, its
+        materials and, for a secret recipe, the top rank. None when it cannot be had at all."""
+        item = self.by_id('item').get(item_id)
+        if item is None or item_id in seen:
+            return None
+        how = str(item['how_to_get'])
+        if how.startswith('Dungeon'):
+            dungeon = self.by_id('dungeon').get(int(how[len('Dungeon'):]))
+            return dungeon['unlock_rank'] if dungeon else None
+        if not how.startswith('Shop'):
+            return None
+        recipe = next((x for x in self.tables['recipe'] if x['item_id'] == item_id), None)
+        shop = self.by_id('shop').get(recipe['shop_id']) if recipe else None
+        if shop is None:
+            return None
+        rank = 7 if recipe['secret'] == 1 else shop['rank']
+        for slot in (1, 2, 3):
+            material = recipe['material_id_%d' % slot]
+            if material:
+                need = self.item_rank(material, seen + (item_id,))
+                if need is None:
+                    return None
+                rank = max(rank, need)
+        return rank
 
     def check_dungeons(self):
         dungeons = self.by_id('dungeon')
@@ -645,7 +695,13 @@ class Checker:
             spawns.setdefault(r['dungeon_id'], []).append(r)
         for d in self.tables['dungeon']:
             mine = spawns.get(d['id'], [])
+            for category in ENUMS['SpawnCategory'][1:]:
+                if not any(s['category'] == category for s in mine):
+                    self.row_fail(d, 'id', 'dungeon %d has no %s monster among its spawn rows' % (d['id'], category))
             for stage in stages.get(d['id'], []):
+                for column in ('mob', 'mini_boss'):
+                    if stage[column] < 1:
+                        self.row_fail(stage, column, 'every dungeon fights mobs, a mini-boss and a boss')
                 for column, category in (('mob', 'Mob'), ('mini_boss', 'MiniBoss'), ('boss', 'Boss')):
                     if stage[column] > 0 and not any(s['category'] == category for s in mine):
                         self.row_fail(stage, column, 'dungeon %d has no %s spawn row' % (d['id'], category))
@@ -672,6 +728,14 @@ class Checker:
                 self.row_fail(r, 'dungeon_id', 'no dungeon %d' % r['dungeon_id'])
             if r['item_id'] not in items:
                 self.row_fail(r, 'item_id', 'no item %d' % r['item_id'])
+            elif str(items[r['item_id']]['how_to_get']) != 'Dungeon%d' % r['dungeon_id']:
+                self.row_fail(r, 'item_id', 'item %d is not obtained in dungeon %d' % (r['item_id'], r['dungeon_id']))
+            for n in range(1, 9):
+                if r['weight_%d' % n] < 0:
+                    self.row_fail(r, 'weight_%d' % n, 'weights cannot be negative')
+        for d in self.tables['dungeon']:
+            if not any(r['dungeon_id'] == d['id'] for r in self.tables['dungeon_item']):
+                self.row_fail(d, 'id', 'dungeon %d has no row in %s' % (d['id'], TABLES['dungeon_item'][0]))
 
     def check_soldiers(self):
         self.require_ids('soldier', range(1, 4), 'the talk events name soldiers 1 to 3')
@@ -750,6 +814,20 @@ class Checker:
         recipes = self.tables['recipe']
         interiors = self.tables['interior']
         max_level = self.tables['exp'][-1]['level'] if self.tables['exp'] else 0
+        category_names = {n: name for n, name in enumerate(ENUMS['ItemCategory'])}
+
+        # What the first playthrough can reach: every open achievement must be, since New Game+
+        # waits for them all. Bonuses there have the multiplier 1 and can all be upgraded.
+        def first_game_bonus(kind):
+            total = 0
+            for i in items.values():
+                if i['bonus_category'] == kind:
+                    total += i['bonus_value'] * (2 if i['upgrade_dungeon'] else 1)
+            return total
+
+        making = next((b['multiplier'] for b in self.tables['badge'] if b['id'] == 5), 1.0)
+        energy_max = int(float32(float32(BASE_ENERGY_MAX + first_game_bonus('Energy')) * float32(making)))
+        party_max = 1 + len(dungeons) + sum(i['bonus_value'] for i in items.values() if i['bonus_category'] == 'Soldier')
         present = {r['category'] for r in rows}
         for member in ENUMS['AchievementCategory'][1:]:
             if member not in present:
@@ -785,6 +863,12 @@ class Checker:
                 limits[category] = sum(1 for i in interiors if i['category'] == interior)
             if c == 'ShopRecipeAll':
                 limits[c] = sum(1 for x in recipes if x['shop_id'] == sub)
+            limits['EnergyMax'] = energy_max
+            limits['MakingSpeed'] = TAP_SKIP_SECONDS + first_game_bonus('HelpSkipTime')
+            if c == 'TableCategory' and sum(1 for i in items.values() if i['category'] == category_names.get(sub)) < 6:
+                self.row_fail(r, 'sub_category', 'six different items of that category are needed for six tables')
+            if c == 'SameSoldier9' and party_max < 9:
+                self.row_fail(r, 'category', 'the party can hold only %d soldiers, never nine' % party_max)
             if c in limits and need > limits[c]:
                 self.row_fail(r, 'required_value', '%d can never be reached (at most %d)' % (need, limits[c]))
             if c == 'NewGamePlusCount' and r['open_condition'] != '2':
@@ -793,6 +877,10 @@ class Checker:
 
     def check_point_scheme(self):
         shops, items = self.by_id('shop'), self.by_id('item')
+        for shop in self.tables['shop']:
+            for key, what in (('shop_materials', 'material'), ('shop_products', 'product')):
+                if not any(r['shop_id'] == shop['id'] for r in self.tables[key]):
+                    self.row_fail(shop, 'id', 'the shop has no %s row (%s)' % (what, TABLES[key][0]))
         for key in ('shop_materials', 'shop_products'):
             for r in self.tables[key]:
                 if r['shop_id'] not in shops:
@@ -859,6 +947,10 @@ class Checker:
             for name in names:
                 if area + '/' + name not in seen:
                     self.fail(TERMS, None, 'Key', 'no term "%s/%s"' % (area, name))
+
+
+def float32(value):
+    return struct.unpack('f', struct.pack('f', value))[0]
 
 
 def format_placeholders(text):

@@ -3,9 +3,11 @@
 
     python3 tools/check_localization_keys.py [REPO_ROOT]
 
-A key is a string literal of the form "Area/Key" that the code passes to a lookup (Localized,
-GetLocalizedString) or that names an area the terms file uses. Keys the code builds at run time
-("ItemSort/" + name) are out of reach here; the content check keeps the full list of those.
+A key is a string literal of the form "Area/Key" (asset addresses aside) that the code passes to a
+lookup (Localized, GetLocalizedString, L10n().Find), that names an area the terms file uses, or that
+sits in a file that looks terms up (a key kept in a constant before the lookup, in a new area).
+Keys the code builds at run time ("ItemSort/" + name) are out of reach here; the content check
+keeps the full list of those.
 """
 import csv
 import os
@@ -17,7 +19,10 @@ TERMS = os.path.join('assets', 'Localization', 'terms.csv')
 ASSET_FOLDERS = ('MasterData/', 'Prefabs/', 'Images/', 'Audios/', 'TalkEvents/', 'Localization/')
 
 KEY = re.compile(r'^[A-Z][A-Za-z0-9]*/[A-Za-z0-9_]+$')
-LOOKUP = re.compile(r'\b(?:Localized|GetLocalizedString)\s*\(\s*"((?:[^"\\]|\\.)*)"')
+LOOKUP = re.compile(r'(?:\b(?:Localized|GetLocalizedString)|\bL10n\s*\(\s*\)\s*\.\s*Find)\s*\(\s*"((?:[^"\\]|\\.)*)"')
+# A child-object path handed to Find ("Frame/Label") looks like a key but is not one.
+CHILD_PATH = re.compile(r'\bFind\s*\(\s*$')
+LOOKS_UP = re.compile(r'\b(?:Localized|GetLocalizedString)\s*\(|\bL10n\s*\(\s*\)\s*\.\s*Find\s*\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
@@ -76,12 +81,17 @@ def main(argv):
                 with open(path, encoding='utf-8', errors='replace') as f:
                     text = strip_comments(f.read())
                 keys = set()
+                looks_up = LOOKS_UP.search(text) is not None
                 for m in LOOKUP.finditer(text):
                     if KEY.match(m.group(1)):
                         keys.add((m.group(1), text.count('\n', 0, m.start()) + 1))
                 for m in LITERAL.finditer(text):
                     literal = m.group(1)
-                    if KEY.match(literal) and not literal.startswith(ASSET_FOLDERS) and literal.split('/')[0] in areas:
+                    before = text[max(0, m.start() - 80):m.start()]
+                    if CHILD_PATH.search(before) and not re.search(r'\bL10n\s*\(\s*\)\s*\.\s*Find\s*\(\s*$', before):
+                        continue
+                    if (KEY.match(literal) and not literal.startswith(ASSET_FOLDERS) and
+                            (looks_up or literal.split('/')[0] in areas)):
                         keys.add((literal, text.count('\n', 0, m.start()) + 1))
                 for key, line in sorted(keys, key=lambda k: k[1]):
                     used += 1

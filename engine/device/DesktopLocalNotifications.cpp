@@ -1,6 +1,7 @@
 #include "engine/device/DesktopLocalNotifications.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -133,9 +134,13 @@ void DesktopLocalNotifications::Poll()
     // Off the schedule before anyone hears of them, so a handler that schedules or cancels sees
     // the state after delivery.
     Store();
+    // Off the schedule already: a notice nobody shows would be lost without a trace.
     for (const ScheduledNotification& n : due) {
         if (_onDelivered)
             _onDelivered(n);
+        else
+            std::fprintf(stderr, "notification: %s%s%s\n", n.title.c_str(), n.title.empty() ? "" : ": ",
+                         n.text.c_str());
     }
 }
 

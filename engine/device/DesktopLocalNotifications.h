@@ -10,8 +10,9 @@ namespace engine {
 
 // The desktop has no notification centre of its own: the schedule is kept in
 // "notifications.json" in the data folder, and while the game runs, each frame hands the notices
-// that fell due (oldest first) to the delivery handler, which the front end may show. A delivered
-// notice leaves the schedule. A desktop asks nobody for permission: it is what the constructor says.
+// that fell due (oldest first) to the delivery handler, which the front end may show; without one
+// a notice is shown as a line on stderr. A delivered notice leaves the schedule. A desktop asks
+// nobody for permission: it is what the constructor says.
 class DesktopLocalNotifications : public ILocalNotifications {
 public:
     static constexpr const char* FileName = "notifications.json";
@@ -29,6 +30,7 @@ public:
     std::vector<ScheduledNotification> Pending() const override;
 
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
+    // An empty handler brings back the stderr line.
     void SetDeliveryHandler(DeliveryHandler handler) { _onDelivered = std::move(handler); }
     // Called once per frame (by the engine when one was running at construction).
     void Poll();

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawMath.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -60,9 +61,15 @@ const DrawList& DrawListBuilder::Build() {
 
   Camera* camera = Camera::main();
   _world.clear();
+  _defaultUiMaterial.reset();
   if (camera) {
     DrawBackground(*camera);
     PrepareWorld();
+    _worldToScreen = WorldToScreen(*camera, _list.height);
+    const Rect p = camera->pixelRect();
+    _clipWorld = p.x > 0 || p.y > 0 || p.xMax() < static_cast<float>(_list.width) || p.yMax() < static_cast<float>(_list.height);
+    _worldClip = ViewportClip(*camera);
+    _defaultMaterial = Renderer::DefaultMaterial();
   }
   static const std::vector<CanvasBatch> noBatches;
   CanvasSystem* canvases = Engine::Current().TryService<CanvasSystem>();
@@ -78,7 +85,7 @@ const DrawList& DrawListBuilder::Build() {
       const CanvasBatch& b = batches[j];
       takeWorld = w.layer != b.sortingLayer ? w.layer < b.sortingLayer : w.order <= b.sortingOrder;
     }
-    if (takeWorld) DrawWorldItem(_world[i++], *camera);
+    if (takeWorld) DrawWorldItem(_world[i++]);
     else DrawBatch(batches[j++]);
   }
   return _list;
@@ -129,18 +136,11 @@ void DrawListBuilder::PrepareWorld() {
   });
 }
 
-void DrawListBuilder::DrawWorldItem(const WorldItem& item, const Camera& camera) {
+void DrawListBuilder::DrawWorldItem(const WorldItem& item) {
   const Material* m = item.renderer->materialForDrawing();
   const size_t first = _list.commands.size();
-  if (m) {
-    item.renderer->AppendDrawCommands(_list, WorldToScreen(camera, _list.height), *m);
-  } else {
-    const std::shared_ptr<Material> fallback = Renderer::DefaultMaterial();
-    item.renderer->AppendDrawCommands(_list, WorldToScreen(camera, _list.height), *fallback);
-  }
-  const Rect p = camera.pixelRect();
-  if (p.x > 0 || p.y > 0 || p.xMax() < static_cast<float>(_list.width) || p.yMax() < static_cast<float>(_list.height))
-    ClipFrom(first, ViewportClip(camera));
+  item.renderer->AppendDrawCommands(_list, _worldToScreen, m ? *m : *_defaultMaterial);
+  if (_clipWorld) ClipFrom(first, _worldClip);
 }
 
 // Numbers the world renderers in hierarchy order: roots by scene, then by their place in it, then
@@ -203,7 +203,16 @@ void DrawListBuilder::DrawBatch(const CanvasBatch& batch) {
 void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScreen) {
   const Graphic* g = e.graphic;
   if (!g || !g->isActiveAndEnabled()) return;
-  Color color = g->color();
+  // The material tints and scrolls the picture, as it does for world sprites.
+  const Material* material = g->materialForDrawing();
+  if (!material) {
+    if (!_defaultUiMaterial) _defaultUiMaterial = g->material();
+    material = _defaultUiMaterial.get();
+  }
+  const Color tint = material ? material->color() : Color::white();
+  const Vector2 offset = material ? material->mainTextureOffset() : Vector2::zero();
+  const Vector2 uvShift{offset.x, -offset.y};
+  Color color = g->color() * tint;
   color.a *= e.alpha;
   if (color.a <= 0) return;
   const Affine2D m = toScreen * e.localToWorld;
@@ -219,7 +228,7 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
     c.layout = &layout;
     c.textToScreen = m;
     c.textScale = std::sqrt(m.a * m.a + m.b * m.b);
-    c.textColor = label->color();
+    c.textColor = label->color() * tint;
     c.color = Color(1, 1, 1, color.a);
     c.visibleCharacters = label->visibleCharacterCount();
     c.source = g;
@@ -231,7 +240,8 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
     const Vector4 b = sprite ? sprite->border() : Vector4{};
     const bool sliced = image->type() == Image::Type::Sliced && sprite && (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0);
     if (image->type() == Image::Type::Filled) {
-      const std::vector<UiVertex> mesh = image->BuildMesh();
+      image->BuildMesh(_mesh);
+      const std::vector<UiVertex>& mesh = _mesh;
       if (mesh.size() < 3) return;
       DrawCommand c;
       c.kind = DrawCommand::Kind::Triangles;
@@ -245,7 +255,7 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
       c.source = g;
       for (const UiVertex& v : mesh) {
         const Vector3 p = m.MultiplyPoint(v.position);
-        _list.vertices.push_back({{p.x, p.y}, FlipV(v.uv), Color::white()});
+        _list.vertices.push_back({{p.x, p.y}, FlipV(v.uv) + uvShift, Color::white()});
       }
       _list.commands.push_back(c);
     } else if (sliced) {
@@ -264,10 +274,10 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
           if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
           DrawCommand c;
           drawmath::MapRect(m, {xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, c.corners);
-          c.uvs[0] = FlipV({us[x], vs[y + 1]});
-          c.uvs[1] = FlipV({us[x + 1], vs[y + 1]});
-          c.uvs[2] = FlipV({us[x + 1], vs[y]});
-          c.uvs[3] = FlipV({us[x], vs[y]});
+          c.uvs[0] = FlipV({us[x], vs[y + 1]}) + uvShift;
+          c.uvs[1] = FlipV({us[x + 1], vs[y + 1]}) + uvShift;
+          c.uvs[2] = FlipV({us[x + 1], vs[y]}) + uvShift;
+          c.uvs[3] = FlipV({us[x], vs[y]}) + uvShift;
           c.sprite = sprite;
           c.color = color;
           c.rasterScale = pixelScale;
@@ -278,6 +288,7 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
       DrawCommand c;
       drawmath::MapRect(m, r, c.corners);
       if (drawmath::OffScreen(c.corners, w, h)) return;
+      if (sprite) drawmath::ScrolledUvs(offset, c.uvs);
       c.sprite = sprite;
       c.color = color;
       c.source = g;

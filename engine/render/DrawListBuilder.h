@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
 class Camera;
 class GameObject;
 class Renderer;
+class Material;
 struct CanvasBatch;
 struct CanvasElement;
 
@@ -23,7 +26,8 @@ struct CanvasElement;
 //     through a camera sorts among the world renderers by its layer and order (world renderers
 //     first on a tie), so a "PopUp" sprite shows above a "UI" canvas; overlay canvases (no
 //     camera) come last, above everything.
-// The builder keeps its storage between frames, so a steady world scene builds without allocating.
+// The builder keeps its storage between frames, so a steady scene builds without allocating (the
+// canvas pass it runs has storage of its own).
 class DrawListBuilder {
  public:
   DrawListBuilder() = default;
@@ -55,7 +59,7 @@ class DrawListBuilder {
   void AssignHierarchy();
   void Visit(const GameObject* go, uint32_t& counter);
   void DrawBackground(const Camera& camera);
-  void DrawWorldItem(const WorldItem& item, const Camera& camera);
+  void DrawWorldItem(const WorldItem& item);
   void DrawBatch(const CanvasBatch& batch);
   void DrawElement(const CanvasElement& e, const Affine2D& toScreen);
   // Clips the commands from `first` on to a screen rect (top-left origin), within any clip they have.
@@ -65,6 +69,13 @@ class DrawListBuilder {
   DrawList _list;
   std::vector<WorldItem> _world;
   std::vector<RootItem> _roots;
+  std::vector<UiVertex> _mesh;
+  // Per build: the main camera's mapping and clip, and the default materials.
+  Affine2D _worldToScreen;
+  bool _clipWorld = false;
+  Rect _worldClip;
+  std::shared_ptr<Material> _defaultMaterial;
+  std::shared_ptr<Material> _defaultUiMaterial;
 };
 
 }  // namespace engine

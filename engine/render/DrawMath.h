@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine::drawmath {
@@ -29,6 +30,21 @@ inline void ScrolledUvs(Vector2 offset, Vector2 (&uvs)[4]) {
   uvs[1] = {1 + offset.x, -offset.y};
   uvs[2] = {1 + offset.x, 1 - offset.y};
   uvs[3] = {offset.x, 1 - offset.y};
+}
+
+// Transform::localToWorldMatrix without the trigonometry for the unturned levels, which most are:
+// drawing asks for it for every renderer every frame.
+inline Affine2D LocalToWorld(const Transform* t) {
+  Affine2D m;
+  bool first = true;
+  for (; t; t = t->parent()) {
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    const float angle = t->localEulerAngles().z;
+    const Affine2D local = angle == 0 ? Affine2D{s.x, 0, 0, s.y, p.x, p.y, p.z} : Affine2D::TRS(p, angle, s);
+    m = first ? local : local * m;
+    first = false;
+  }
+  return m;
 }
 
 }  // namespace engine::drawmath

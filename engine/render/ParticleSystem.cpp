@@ -100,7 +100,7 @@ void ParticleSystem::Emit(int count) {
   Vector2 origin{};
   Affine2D toWorld{};
   const bool world = _space == ParticleSystemSimulationSpace::World && transform();
-  if (world) toWorld = transform()->localToWorldMatrix();
+  if (world) toWorld = drawmath::LocalToWorld(transform());
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < _maxParticles; ++i) {
     Particle p;
     const float angle = (_emitAngle + (_random.Value() - 0.5f) * spread) * DegToRad;
@@ -178,7 +178,7 @@ namespace engine {
 void ParticleSystem::AppendDrawCommands(DrawList& list, const Affine2D& worldToScreen, const Material& material) const {
   if (_particles.empty()) return;
   const bool local = _space == ParticleSystemSimulationSpace::Local;
-  const Affine2D m = local ? worldToScreen * transform()->localToWorldMatrix() : worldToScreen;
+  const Affine2D m = local ? worldToScreen * drawmath::LocalToWorld(transform()) : worldToScreen;
   // Particles face the screen: only the size of the mapping matters, not its rotation.
   const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
   const Color materialColor = material.color();

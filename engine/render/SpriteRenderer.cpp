@@ -29,7 +29,7 @@ void SpriteRenderer::AppendDrawCommands(DrawList& list, const Affine2D& worldToS
   if (tint.a <= 0) return;
   // Flips mirror the quad about the pivot (the object's origin).
   Affine2D flip{_flipX ? -1.f : 1.f, 0, 0, _flipY ? -1.f : 1.f, 0, 0, 0};
-  const Affine2D m = worldToScreen * transform()->localToWorldMatrix() * flip;
+  const Affine2D m = worldToScreen * drawmath::LocalToWorld(transform()) * flip;
   DrawCommand cmd;
   drawmath::MapRect(m, localRect(), cmd.corners);
   if (drawmath::OffScreen(cmd.corners, static_cast<float>(list.width), static_cast<float>(list.height))) return;
@@ -43,7 +43,7 @@ void SpriteRenderer::AppendDrawCommands(DrawList& list, const Affine2D& worldToS
     const auto [minY, maxY] = std::minmax({cmd.corners[0].y, cmd.corners[1].y, cmd.corners[2].y, cmd.corners[3].y});
     cmd.clipped = true;
     cmd.clip = {minX, minY, maxX - minX, maxY - minY};
-    drawmath::MapRect(worldToScreen * mask->transform()->localToWorldMatrix(), mask->localRect(), cmd.corners);
+    drawmath::MapRect(worldToScreen * drawmath::LocalToWorld(mask->transform()), mask->localRect(), cmd.corners);
     cmd.sprite = mask->sprite().get();
     cmd.silhouette = true;
     list.commands.push_back(cmd);

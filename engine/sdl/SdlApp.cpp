@@ -121,8 +121,12 @@ struct SdlApp::Impl {
   void Draw() {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    if (content.x > 0 || content.y > 0 || content.w < ow || content.h < oh) {  // the letterbox bars
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
     SDL_RenderSetViewport(renderer, &content);
     drawer->Draw(builder.Build(), ITextMetrics::Current());
   }

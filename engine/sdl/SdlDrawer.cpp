@@ -3,14 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <map>
-#include <string>
-#include <typeinfo>
-#include <cstdio>
 #include <cmath>
 
 #include "engine/assets/Sprite.h"
-#include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/SdlFontSet.h"
 #include "engine/sdl/SdlSpriteCache.h"
@@ -68,23 +63,14 @@ void SdlDrawer::Draw(const DrawList& list, const ITextMetrics& metrics) {
   _clipOn = false;
   SDL_RenderFillRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-  static std::map<std::string, double> prof; static int frames = 0; ++frames;
   for (const DrawCommand& c : list.commands) {
     SetClip(c);
-    SDL_RenderFlush(_renderer);
-    Uint64 t0 = SDL_GetPerformanceCounter();
     switch (c.kind) {
       case DrawCommand::Kind::Quad: DrawQuad(c); break;
       case DrawCommand::Kind::Triangles: DrawTriangles(list, c); break;
       case DrawCommand::Kind::Text: DrawText(c, metrics); break;
     }
-    SDL_RenderFlush(_renderer);
-    std::string key = c.source ? typeid(*c.source).name() : "none";
-    if (c.sprite) key += std::string(" ") + c.sprite->name();
-    if (c.kind == DrawCommand::Kind::Quad && !c.sprite) key += " solid";
-    prof[key] += double(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency() * 1000;
   }
-  if (frames % 200 == 0) { for (auto& [k, v] : prof) fprintf(stderr, "%8.3f ms  %s\n", v / 200, k.c_str()); prof.clear(); fprintf(stderr, "---\n"); }
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipOn = false;
   _sprites->EndFrame();
@@ -137,17 +123,10 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
         DrawPlaceholder(c);
         return;
       }
-      if (getenv("DBG_CORE") && c.sprite->name() == std::string("store_bg")) {
-        SDL_RenderFlush(_renderer);
-        Uint64 a = SDL_GetPerformanceCounter();
-        Blit(t, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), c.color);
-        SDL_RenderFlush(_renderer);
-        Uint64 b = SDL_GetPerformanceCounter();
-        SDL_Rect vp; SDL_RenderGetViewport(_renderer, &vp); SDL_BlendMode bm; SDL_GetTextureBlendMode(t.texture, &bm);
-        fprintf(stderr, "bg exact=%d blit %.3f ms vp %d,%d %dx%d dst %f,%f bm %d\n", t.exact, (b-a)*1000.0/SDL_GetPerformanceFrequency(), vp.x, vp.y, vp.w, vp.h, dst.x, dst.y, bm);
-      }
       if (t.exact) {
-        Blit(t, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), c.color);
+        // Pixel for pixel, on whole pixels.
+        const SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(t.width), static_cast<float>(t.height)};
+        CopyPart(t, SDL_Rect{0, 0, t.width, t.height}, at, c.color);
       } else {
         const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         Copy(t.texture, dst, 0, flip, c.color);
@@ -184,30 +163,36 @@ void SdlDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees,
   else SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-// A texture at its own size: its opaque core without blending (a plain copy of rows, much the
-// cheapest in software), the border around it blended.
-void SdlDrawer::Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color) {
+// Part `src` of a texture into `dst`: the share of it that lies in the texture's opaque core
+// is copied without blending (a plain copy of rows, much the cheapest in software), the rest
+// blended. The pieces meet on whole pixels, so no seam opens between them.
+void SdlDrawer::CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
   const SDL_Color col = ToSdl(color);
-  if (col.a == 0) return;
+  if (col.a == 0 || src.w <= 0 || src.h <= 0) return;
   SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(t.texture, col.a);
-  auto part = [&](int sx, int sy, int sw, int sh) {
-    if (sw <= 0 || sh <= 0) return;
-    const SDL_Rect src{sx, sy, sw, sh}, dst{x + sx, y + sy, sw, sh};
-    SDL_RenderCopy(_renderer, t.texture, &src, &dst);
-  };
-  const bool opaqueTint = col.a == 255;
-  if (!opaqueTint || t.coreW * t.coreH < 1024) {
-    part(0, 0, t.width, t.height);
+  const int cx0 = std::max(src.x, t.coreX), cx1 = std::min(src.x + src.w, t.coreX + t.coreW);
+  const int cy0 = std::max(src.y, t.coreY), cy1 = std::min(src.y + src.h, t.coreY + t.coreH);
+  const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+  if (col.a != 255 || cx1 <= cx0 || cy1 <= cy0 || (cx1 - cx0) * (cy1 - cy0) * kx * ky < 1024) {
+    SDL_RenderCopyF(_renderer, t.texture, &src, &dst);
     return;
   }
+  auto X = [&](int sx) { return static_cast<int>(std::lround(dst.x + static_cast<float>(sx - src.x) * kx)); };
+  auto Y = [&](int sy) { return static_cast<int>(std::lround(dst.y + static_cast<float>(sy - src.y) * ky)); };
+  auto piece = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect s{x0, y0, x1 - x0, y1 - y0}, d{X(x0), Y(y0), X(x1) - X(x0), Y(y1) - Y(y0)};
+    if (d.w > 0 && d.h > 0) SDL_RenderCopy(_renderer, t.texture, &s, &d);
+  };
+  const int sx1 = src.x + src.w, sy1 = src.y + src.h;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
-  part(t.coreX, t.coreY, t.coreW, t.coreH);
+  piece(cx0, cy0, cx1, cy1);
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  part(0, 0, t.width, t.coreY);
-  part(0, t.coreY + t.coreH, t.width, t.height - t.coreY - t.coreH);
-  part(0, t.coreY, t.coreX, t.coreH);
-  part(t.coreX + t.coreW, t.coreY, t.width - t.coreX - t.coreW, t.coreH);
+  piece(src.x, src.y, sx1, cy0);
+  piece(src.x, cy1, sx1, sy1);
+  piece(src.x, cy0, cx0, cy1);
+  piece(cx1, cy0, sx1, cy1);
 }
 
 void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], Color color,
@@ -235,14 +220,13 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
                        static_cast<int>(std::lround(uv[0].y * static_cast<float>(th))),
                        static_cast<int>(std::lround((uv[1].x - uv[0].x) * static_cast<float>(tw))),
                        static_cast<int>(std::lround((uv[3].y - uv[0].y) * static_cast<float>(th)))};
+    if (info) {
+      CopyPart(*info, src, dst, color);
+      return;
+    }
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
-    // A part lying wholly in the picture's opaque core needs no blending (nine-slice middles).
-    const bool opaque = info && col.a == 255 && src.x >= info->coreX && src.y >= info->coreY &&
-                        src.x + src.w <= info->coreX + info->coreW && src.y + src.h <= info->coreY + info->coreH;
-    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(_renderer, texture, &src, &dst);
-    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Vertex v[4];

@@ -9,6 +9,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine {
 struct DrawList;
@@ -45,7 +46,7 @@ class SdlDrawer {
   void DrawText(const DrawCommand& c, const ITextMetrics& metrics);
   void DrawPlaceholder(const DrawCommand& c);
   void Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees, int flip, Color color);
-  void Blit(const SdlSpriteCache::Texture& t, int x, int y, Color color);
+  void CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& src, const SDL_FRect& dst, Color color);
   void Fill(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color,
             const SdlSpriteCache::Texture* info = nullptr);
   void FillRepeating(const SdlSpriteCache::Texture& t, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);

@@ -247,9 +247,6 @@ SDL_Surface* SdlSpriteCache::Rasterize(Entry& entry, int w, int h) {
 
 SdlSpriteCache::Texture SdlSpriteCache::Upload(SDL_Surface* surface) {
   Texture t;
-  t.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-  if (!t.texture) return t;
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   t.width = surface->w;
   t.height = surface->h;
   if (SDL_LockSurface(surface) == 0) {
@@ -257,6 +254,13 @@ SdlSpriteCache::Texture SdlSpriteCache::Upload(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
     t.coreX = core.x, t.coreY = core.y, t.coreW = core.w, t.coreH = core.h;
   }
+  // A wholly opaque picture goes up without its alpha channel: copying it is then a plain copy of
+  // rows into the window's own pixel format.
+  SDL_Surface* opaque = nullptr;
+  if (t.coreW == t.width && t.coreH == t.height) opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+  t.texture = SDL_CreateTextureFromSurface(_renderer, opaque ? opaque : surface);
+  if (opaque) SDL_FreeSurface(opaque);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;
 }
 

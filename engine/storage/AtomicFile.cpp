@@ -77,7 +77,10 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     if (folder.empty()) folder = ".";
 
     // The temporary shares the folder so the rename never crosses file systems.
-    std::string name = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    std::string base = ".";
+    base += path.filename().string();
+    base += ".tmp.XXXXXX";
+    std::string name = (folder / base).string();
     std::vector<char> buf(name.begin(), name.end());
     buf.push_back('\0');
     Fd fd(::mkostemp(buf.data(), O_CLOEXEC));

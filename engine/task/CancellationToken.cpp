@@ -27,9 +27,11 @@ CancellationRegistration CancellationToken::Register(std::function<void()> fn) c
   return CancellationRegistration(_state, id);
 }
 
-void CancellationTokenSource::Cancel() {
-  if (!_state || _state->cancelled) return;
-  auto keep = _state;  // a callback may destroy this source
+namespace {
+// Works on the shared state alone: a link must still reach a linked source that was moved since, and
+// a callback may free the source (the state is held by value meanwhile).
+void CancelState(std::shared_ptr<detail::CancelState> keep) {
+  if (!keep || keep->cancelled) return;
   keep->cancelled = true;
   auto callbacks = std::move(keep->callbacks);
   keep->callbacks.clear();
@@ -41,6 +43,9 @@ void CancellationTokenSource::Cancel() {
     }
   }
 }
+}  // namespace
+
+void CancellationTokenSource::Cancel() { CancelState(_state); }
 
 std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTokenSource(
     const std::vector<CancellationToken>& tokens) {
@@ -51,10 +56,7 @@ std::unique_ptr<CancellationTokenSource> CancellationTokenSource::CreateLinkedTo
       linked->Cancel();
       break;
     }
-    auto* raw = linked.get();
-    linked->_links.push_back(t.Register([weak, raw] {
-      if (weak.lock()) raw->Cancel();
-    }));
+    linked->_links.push_back(t.Register([weak] { CancelState(weak.lock()); }));
   }
   return linked;
 }

@@ -131,27 +131,46 @@ class FrameWait : public Wait {
 class ConditionWait : public Wait {
  public:
   ConditionWait(std::function<bool()> pred, bool until, CancellationToken token)
-      : Wait(std::move(token)), _pred(std::move(pred)), _until(until) {}
+      : Wait(std::move(token)), _check(std::make_shared<Check>(Check{std::move(pred), until, this})) {}
+  ConditionWait(const ConditionWait&) = delete;
+  ConditionWait& operator=(const ConditionWait&) = delete;
+  ~ConditionWait() { _check->owner = nullptr; }
+
   void await_suspend(std::coroutine_handle<> h) {
+    // The predicate may end the wait itself (by cancelling the wait's token), which frees this frame
+    // while the predicate still runs: it lives in the shared check, and the frame is looked at again
+    // only if it is still there.
     Arm(h, Scheduler::Current().EachPass(
-               [this] {
+               [check = _check] {
                  bool done;
+                 std::exception_ptr error;
                  try {
-                   done = static_cast<bool>(_pred()) == _until;
+                   done = static_cast<bool>(check->pred()) == check->until;
                  } catch (...) {
-                   _error = std::current_exception();
+                   error = std::current_exception();
                    done = true;
                  }
+                 ConditionWait* self = check->owner;
+                 if (!self) {
+                   // Nobody awaits it any more: the failure must not vanish.
+                   if (error) ReportError(error, "wait predicate");
+                   return false;
+                 }
                  if (!done) return true;
-                 ResumeNow();
+                 self->_error = error;
+                 self->ResumeNow();
                  return false;
                },
                false));
   }
 
  private:
-  std::function<bool()> _pred;
-  bool _until;
+  struct Check {
+    std::function<bool()> pred;
+    bool until;
+    ConditionWait* owner;
+  };
+  std::shared_ptr<Check> _check;
 };
 
 struct AnyState {

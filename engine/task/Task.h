@@ -211,7 +211,8 @@ Task<> NextFrame(CancellationToken token = {});
 // Ends on the next scheduler pass: this frame's when called before the scheduler phase.
 Task<> Yield(CancellationToken token = {});
 // Checks `pred` on each scheduler pass, starting with the next one; ends once it holds. An exception
-// from `pred` ends the wait with that exception.
+// from `pred` ends the wait with that exception (or goes to the error hook when `pred` cancelled the
+// wait's token first). `pred` may cancel the wait's token.
 Task<> WaitUntil(std::function<bool()> pred, CancellationToken token = {});
 Task<> WaitWhile(std::function<bool()> pred, CancellationToken token = {});
 

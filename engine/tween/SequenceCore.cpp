@@ -78,7 +78,8 @@ void SequenceCore::Render(int64_t /*loop*/, double local, bool atEnd) {
 
 void SequenceCore::Forward(double position) {
   // Children in start order: one that starts where another ends reads its start value after the
-  // other has finished.
+  // other has finished. A callback that moves the sequence itself hands the rest to that move.
+  const uint64_t serial = moveSerial();
   for (size_t i = 0; i < _items.size(); ++i) {
     Item& item = _items[i];
     if (item.start > position) break;
@@ -92,12 +93,13 @@ void SequenceCore::Forward(double position) {
       item.fired = true;
       Invoke(item.callback);
     }
-    if (!_active) return;
+    if (!_active || moveSerial() != serial) return;
   }
   _position = position;
 }
 
 void SequenceCore::Backward(double position) {
+  const uint64_t serial = moveSerial();
   for (size_t i = _items.size(); i-- > 0;) {
     Item& item = _items[i];
     if (item.end < position) continue;  // wholly behind: stays finished
@@ -109,7 +111,7 @@ void SequenceCore::Backward(double position) {
     } else if (position <= item.start) {
       item.fired = false;
     }
-    if (!_active) return;
+    if (!_active || moveSerial() != serial) return;
   }
   _position = position;
 }

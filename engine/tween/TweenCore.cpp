@@ -90,14 +90,31 @@ void TweenCore::Invoke(const Callback& fn) {
 
 void TweenCore::Kill(bool complete) {
   if (!_active || _parent) return;
+  if (complete && _completing) {
+    _killWhenComplete = true;  // asked from inside that very completion: kill once it is through
+    return;
+  }
   if (complete) Complete();
   DoKill();
 }
 
 void TweenCore::Complete() {
-  if (!_active || _parent || _loops < 0 || _complete) return;
+  // A Complete from the callbacks of a completion under way (an OnUpdate that completes its tween
+  // sees the end update too) is that same completion.
+  if (!_active || _parent || _loops < 0 || _complete || _completing) return;
   _delayComplete = true;
-  MoveTo(TotalDuration());
+  {
+    struct Completing {
+      bool& flag;
+      explicit Completing(bool& f) : flag(f) { flag = true; }
+      ~Completing() { flag = false; }
+    } completing(_completing);
+    MoveTo(TotalDuration());
+  }
+  if (_killWhenComplete) {
+    _killWhenComplete = false;
+    DoKill();
+  }
 }
 
 void TweenCore::Pause() {
@@ -190,6 +207,18 @@ void TweenCore::Update(double dt) {
 }
 
 void TweenCore::MoveTo(double position) {
+  // A callback may move its own tween (Complete or Goto from OnUpdate, KillAll(true) from a setter).
+  // That inner move takes over and this one stops; a move inside that one again is dropped, so a
+  // callback that does it on every update cannot recurse without end.
+  if (_moveDepth >= 2) return;
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(_moveDepth);
+  const uint64_t serial = ++_moveSerial;
+  auto overtaken = [this, serial] { return !_active || _moveSerial != serial; };
+
   if (!_initialized) {
     _initialized = true;
     if (!Startup()) {
@@ -203,7 +232,7 @@ void TweenCore::MoveTo(double position) {
       Callback fn = std::move(_onStart);
       _onStart = nullptr;
       Invoke(fn);
-      if (!_active) return;
+      if (overtaken()) return;
     }
   }
   bool atEnd = false;
@@ -217,10 +246,10 @@ void TweenCore::MoveTo(double position) {
   }
   if (!atEnd) _complete = false;
   RenderTo(position, atEnd);
-  if (!_active) return;
+  if (overtaken()) return;
   if (_onUpdate) {
     Invoke(_onUpdate);
-    if (!_active) return;
+    if (overtaken()) return;
   }
   if (atEnd && !_complete) ReachEnd();
 }
@@ -235,11 +264,12 @@ void TweenCore::RenderTo(double position, bool atEnd) {
   const int64_t toLoop = LoopNear(position);
   if (toLoop > fromLoop) {
     // Finish the cycle we were in before starting the next, so sequences run their tail.
+    const uint64_t serial = _moveSerial;
     Render(fromLoop, LocalOf(fromLoop, static_cast<double>(fromLoop + 1) * _duration), false);
-    if (!_active) return;
+    if (!_active || _moveSerial != serial) return;
     if (_loopType != LoopType::Yoyo) {
       OnLoopRestart();
-      if (!_active) return;
+      if (!_active || _moveSerial != serial) return;
     }
   }
   _fullPosition = position;
@@ -261,6 +291,7 @@ void TweenCore::ReachEnd() {
 }
 
 void TweenCore::Rewind() {
+  ++_moveSerial;
   _fullPosition = 0;
   _loopIndex = 0;
   _complete = false;

@@ -93,6 +93,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   float Eased(float t) const;
   void Invoke(const Callback& fn);
   double TotalDuration() const;
+  // Counts every move and rewind: code that called out can tell whether a callback moved the tween
+  // meanwhile, and must then leave the rest to that newer move.
+  uint64_t moveSerial() const { return _moveSerial; }
 
   double _duration;
   bool _initialized = false;  // Startup ran
@@ -120,6 +123,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   double _elapsedDelay = 0;
   double _fullPosition = 0;
   int64_t _loopIndex = 0;  // the cycle _fullPosition lies in
+  uint64_t _moveSerial = 0;
+  int _moveDepth = 0;  // moves of this tween under way, one inside another's callbacks
   Ease _ease = kDefaultEase;
   float _overshoot = kDefaultOvershoot;
   float _period = 0;
@@ -130,6 +135,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool _complete = false;
   bool _started = false;  // OnStart ran
   bool _delayComplete = false;
+  bool _completing = false;        // inside Complete
+  bool _killWhenComplete = false;  // Kill(true) came from inside Complete
   const void* _target = nullptr;
   TweenCore* _parent = nullptr;  // the sequence that owns this one
   Ref<Object> _link;

@@ -74,8 +74,11 @@ void CanvasSystem::Rebuild() {
   _elementBatch.clear();
   _batches.clear();
 
-  // Root canvases only: a nested one is reached through its root's tree.
-  for (Canvas* root : std::vector<Canvas*>(_canvases)) {
+  // Root canvases only: a nested one is reached through its root's tree. A copy, since placing a
+  // canvas may enable or disable others.
+  _roots.assign(_canvases.begin(), _canvases.end());
+  for (Canvas* root : _roots) {
+    if (std::find(_canvases.begin(), _canvases.end(), root) == _canvases.end()) continue;
     if (!root->isActiveAndEnabled() || !root->isRootCanvas()) continue;
     root->UpdatePlacement();
     GameObject* go = root->gameObject();
@@ -96,48 +99,49 @@ void CanvasSystem::Rebuild() {
   }
 
   // Batch order: overlay above camera canvases, then layer, then order; ties keep discovery order.
-  std::vector<std::size_t> order(_batches.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+  // (std::sort with the index as the last key: stable_sort would want a buffer every pass.)
+  _order.resize(_batches.size());
+  for (std::size_t i = 0; i < _order.size(); ++i) _order[i] = i;
+  std::sort(_order.begin(), _order.end(), [&](std::size_t x, std::size_t y) {
     const CanvasBatch &a = _batches[x], &b = _batches[y];
     if (a.overlay != b.overlay) return !a.overlay;
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-    return a.sortingOrder < b.sortingOrder;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return x < y;
   });
-  std::vector<std::size_t> rank(_batches.size());
-  for (std::size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+  _rank.resize(_batches.size());
+  for (std::size_t i = 0; i < _order.size(); ++i) _rank[_order[i]] = i;
 
   // Usually the elements already come grouped in batch order; regroup them only when not.
   bool grouped = true;
   for (std::size_t i = 1; i < _elementBatch.size() && grouped; ++i)
-    grouped = rank[_elementBatch[i - 1]] <= rank[_elementBatch[i]];
+    grouped = _rank[_elementBatch[i - 1]] <= _rank[_elementBatch[i]];
   if (!grouped) {
-    std::vector<std::size_t> idx(_elements.size());
-    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-    std::stable_sort(idx.begin(), idx.end(),
-                     [&](std::size_t x, std::size_t y) { return rank[_elementBatch[x]] < rank[_elementBatch[y]]; });
+    _index.resize(_elements.size());
+    for (std::size_t i = 0; i < _index.size(); ++i) _index[i] = i;
+    std::sort(_index.begin(), _index.end(), [&](std::size_t x, std::size_t y) {
+      std::size_t rx = _rank[_elementBatch[x]], ry = _rank[_elementBatch[y]];
+      return rx != ry ? rx < ry : x < y;
+    });
     _scratch.clear();
-    _scratch.reserve(_elements.size());
-    std::vector<std::size_t> batchOf;
-    batchOf.reserve(idx.size());
-    for (std::size_t i : idx) {
+    _batchScratch.clear();
+    for (std::size_t i : _index) {
       _scratch.push_back(_elements[i]);
-      batchOf.push_back(_elementBatch[i]);
+      _batchScratch.push_back(_elementBatch[i]);
     }
     _elements.swap(_scratch);
-    _elementBatch.swap(batchOf);
+    _elementBatch.swap(_batchScratch);
   }
-  std::vector<CanvasBatch> sorted;
-  sorted.reserve(order.size());
+  _sortedBatches.clear();
   std::size_t at = 0;
-  for (std::size_t bi : order) {
+  for (std::size_t bi : _order) {
     CanvasBatch b = _batches[bi];
     b.begin = at;
     while (at < _elements.size() && _elementBatch[at] == bi) ++at;
     b.end = at;
-    sorted.push_back(b);
+    _sortedBatches.push_back(b);
   }
-  _batches = std::move(sorted);
+  _batches.swap(_sortedBatches);
 }
 
 void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect, bool isRoot) {
@@ -201,11 +205,14 @@ void CanvasSystem::Raycast(Vector2 screen, std::vector<Hit>& out) const {
     for (std::size_t i = b.end; i-- > b.begin;) {
       const CanvasElement& e = _elements[i];
       if (!e.raycastable || !Inside(e.worldBounds, p)) continue;
+      // Nothing to touch on a rect without area (zero size, or scaled to nothing as a window
+      // that is about to pop in).
+      if (e.worldBounds.width <= 0 || e.worldBounds.height <= 0) continue;
       if (e.clipped && !Inside(e.clipRect, p)) continue;
       Vector3 local = e.localToWorld.Inverse().MultiplyPoint(world);
       if (!Inside(e.localRect, {local.x, local.y})) continue;
       if (!e.graphic->IsRaycastLocationValid({local.x, local.y})) continue;
-      out.push_back({&e, world});
+      out.push_back({&e, &b, world});
     }
   }
 }

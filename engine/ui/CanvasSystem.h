@@ -61,6 +61,7 @@ class CanvasSystem : public EngineService {
 
   struct Hit {
     const CanvasElement* element;
+    const CanvasBatch* batch;
     Vector3 worldPosition;
   };
   // Graphics under a screen point (pixels, origin bottom-left) that take rays, topmost first, as
@@ -74,9 +75,14 @@ class CanvasSystem : public EngineService {
   std::vector<Canvas*> _canvases;  // in the order they were enabled
   std::vector<CanvasElement> _elements;
   std::vector<CanvasBatch> _batches;
-  std::vector<CanvasElement> _scratch;       // for regrouping when batches come out of order
-  std::vector<std::size_t> _elementBatch;    // batch of each element, in visiting order
+  std::vector<std::size_t> _elementBatch;  // batch of each element, in visiting order
   uint64_t _passCount = 0;
+
+  // Kept between passes so that a steady screen is laid out without allocating.
+  std::vector<Canvas*> _roots;
+  std::vector<std::size_t> _order, _rank, _index, _batchScratch;
+  std::vector<CanvasElement> _scratch;
+  std::vector<CanvasBatch> _sortedBatches;
 };
 
 }  // namespace engine

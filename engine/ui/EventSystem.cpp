@@ -12,6 +12,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiDiagnostics.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -96,9 +97,17 @@ void EventSystem::InjectPointer(Vector2 screen, bool pressed) { _queue.emplace_b
 
 void EventSystem::InjectPointerExit() { _queue.emplace_back(PointerExit{}); }
 
-void EventSystem::SubmitText(std::string_view utf8) { _queue.emplace_back(TextInput{utf8::Sanitize(utf8)}); }
+namespace {
+std::string CleanInput(std::string_view text) {
+  if (!utf8::IsValid(text))
+    UiDiagnostics::WarnOnce("text input utf8", "text input with malformed UTF-8 arrived; the bad bytes became U+FFFD");
+  return utf8::Sanitize(text);
+}
+}  // namespace
 
-void EventSystem::SetComposition(std::string_view utf8) { _queue.emplace_back(Composition{utf8::Sanitize(utf8)}); }
+void EventSystem::SubmitText(std::string_view utf8) { _queue.emplace_back(TextInput{CleanInput(utf8)}); }
+
+void EventSystem::SetComposition(std::string_view utf8) { _queue.emplace_back(Composition{CleanInput(utf8)}); }
 
 void EventSystem::SubmitKey(Key key) { _queue.emplace_back(KeyPress{key}); }
 
@@ -172,9 +181,52 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
 
 void EventSystem::RaycastInto(Vector2 screen, std::vector<RaycastResult>& out) {
   out.clear();
-  std::vector<CanvasSystem::Hit> ui;
-  CanvasSystem::Current().Raycast(screen, ui);
-  for (auto& h : ui) {
+  _uiHits.clear();
+  CanvasSystem::Current().Raycast(screen, _uiHits);
+
+  // World colliders seen through the main camera, topmost first: drawn later is hit first, by
+  // sorting layer, then order, then nearer the camera.
+  struct WorldHit {
+    Collider2D* collider;
+    int layer, order;
+  };
+  std::vector<WorldHit> world;
+  Vector3 worldPoint{};
+  Camera* cam = Camera::main();
+  if (auto* triggers = Engine::Current().TryService<TriggerSystem>(); triggers && cam) {
+    Rect area = cam->pixelRect();
+    if (screen.x >= area.xMin() && screen.x <= area.xMax() && screen.y >= area.yMin() && screen.y <= area.yMax()) {
+      worldPoint = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+      for (Collider2D* c : triggers->OverlapPointAll({worldPoint.x, worldPoint.y})) {
+        if (!HasAnyHandler(c->gameObject())) continue;
+        auto* r = c->gameObject()->GetComponent<Renderer>();
+        world.push_back({c, r ? static_cast<int>(r->sortingLayer()) : static_cast<int>(SortingLayer::Default),
+                         r ? r->sortingOrder() : 0});
+      }
+      std::stable_sort(world.begin(), world.end(), [](const WorldHit& a, const WorldHit& b) {
+        return a.layer != b.layer ? a.layer > b.layer : a.order > b.order;
+      });
+    }
+  }
+
+  auto addWorld = [&](const WorldHit& w) {
+    RaycastResult r;
+    r.collider = w.collider;
+    r.gameObject = w.collider->gameObject();
+    r.camera = cam;
+    r.worldPosition = {worldPoint.x, worldPoint.y, w.collider->transform()->position().z};
+    r.screenPosition = screen;
+    out.push_back(r);
+  };
+  // The world sits among the camera canvases as the renderer draws it: above a canvas only with a
+  // higher (layer, order); on a tie the canvas is drawn over it. Overlay canvases cover everything.
+  std::size_t next = 0;
+  for (auto& h : _uiHits) {
+    if (!h.batch->overlay)
+      while (next < world.size() && (world[next].layer != h.batch->sortingLayer
+                                         ? world[next].layer > h.batch->sortingLayer
+                                         : world[next].order > h.batch->sortingOrder))
+        addWorld(world[next++]);
     RaycastResult r;
     r.graphic = h.element->graphic;
     r.gameObject = r.graphic->gameObject();
@@ -184,32 +236,7 @@ void EventSystem::RaycastInto(Vector2 screen, std::vector<RaycastResult>& out) {
     r.screenPosition = screen;
     out.push_back(r);
   }
-  // World colliders, seen through the main camera, lie below the canvases.
-  Engine& engine = Engine::Current();
-  auto* triggers = engine.TryService<TriggerSystem>();
-  Camera* cam = Camera::main();
-  if (!triggers || !cam) return;
-  Rect area = cam->pixelRect();
-  if (screen.x < area.xMin() || screen.x > area.xMax() || screen.y < area.yMin() || screen.y > area.yMax()) return;
-  Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-  std::vector<Collider2D*> found = triggers->OverlapPointAll({world.x, world.y});
-  std::erase_if(found, [](Collider2D* c) { return !HasAnyHandler(c->gameObject()); });
-  // Drawn later is hit first: sorting layer, then order, then nearer the camera.
-  auto key = [](Collider2D* c) {
-    auto* r = c->gameObject()->GetComponent<Renderer>();
-    return std::make_pair(r ? static_cast<int>(r->sortingLayer()) : static_cast<int>(SortingLayer::Default),
-                          r ? r->sortingOrder() : 0);
-  };
-  std::stable_sort(found.begin(), found.end(), [&](Collider2D* a, Collider2D* b) { return key(a) > key(b); });
-  for (Collider2D* c : found) {
-    RaycastResult r;
-    r.collider = c;
-    r.gameObject = c->gameObject();
-    r.camera = cam;
-    r.worldPosition = {world.x, world.y, c->transform()->position().z};
-    r.screenPosition = screen;
-    out.push_back(r);
-  }
+  while (next < world.size()) addWorld(world[next++]);
 }
 
 void EventSystem::UpdateHover(GameObject* target) {

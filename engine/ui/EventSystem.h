@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/device/FrameHookRegistration.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/InputAction.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -21,8 +22,9 @@ enum class Key { Backspace, Delete, Return, Escape, Left, Right, Home, End, Othe
 
 // The one pointer and the keyboard of the run. The front end (and tests) feed raw input; in the
 // input phase of each frame the queued input is handled in arrival order:
-//  - pointer samples: raycast (UI graphics across canvases, topmost first, then world colliders
-//    seen by the main camera, which lie below every screen-space canvas), then exit/enter, move,
+//  - pointer samples: raycast (UI graphics across canvases and world colliders seen by the main
+//    camera, topmost first in drawing order: a world object lies above a camera canvas only with a
+//    higher sorting layer and order, and below every overlay canvas), then exit/enter, move,
 //    down, drag, up and click (click right after up, in the same frame, when released over the
 //    object that took the press). Only the first hit receives events; a graphic with raycastTarget
 //    off, or under a canvas group that does not block rays, lets the ray through. A world collider
@@ -114,6 +116,7 @@ class EventSystem : public EngineService {
   std::vector<Ref<GameObject>> _hovered;  // the hovered object and its parents, deepest first
   Ref<GameObject> _press, _rawPress, _drag, _selected;
   std::vector<RaycastResult> _hits;
+  std::vector<CanvasSystem::Hit> _uiHits;
 
   std::shared_ptr<InputAction::Registry> _actions;
   FrameHookRegistration _hook;

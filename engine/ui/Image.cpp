@@ -54,9 +54,15 @@ Rect Image::GetDrawingRect() const {
 
 std::vector<UiVertex> Image::BuildMesh() const {
   std::vector<UiVertex> out;
+  BuildMesh(out);
+  return out;
+}
+
+void Image::BuildMesh(std::vector<UiVertex>& out) const {
+  out.clear();
   Rect r = GetDrawingRect();
   Vector2 p0{r.xMin(), r.yMin()}, p1{r.xMax(), r.yMax()};
-  if (r.width <= 0 || r.height <= 0) return out;
+  if (r.width <= 0 || r.height <= 0) return;
 
   if (_type == Type::Sliced && _sprite) {
     Vector4 b = _sprite->border();  // left, bottom, right, top, in pixels
@@ -74,30 +80,30 @@ std::vector<UiVertex> Image::BuildMesh() const {
           if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
           Quad(out, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
         }
-      return out;
+      return;
     }
   }
 
   if (_type != Type::Filled) {
     Quad(out, p0, p1, {0, 0}, {1, 1});
-    return out;
+    return;
   }
 
   float amount = _fillAmount;
-  if (amount <= 0) return out;
+  if (amount <= 0) return;
   if (_fillMethod == FillMethod::Horizontal) {
     if (_fillOrigin == static_cast<int>(OriginHorizontal::Right))
       Quad(out, {p1.x - r.width * amount, p0.y}, p1, {1 - amount, 0}, {1, 1});
     else
       Quad(out, p0, {p0.x + r.width * amount, p1.y}, {0, 0}, {amount, 1});
-    return out;
+    return;
   }
   if (_fillMethod == FillMethod::Vertical) {
     if (_fillOrigin == static_cast<int>(OriginVertical::Top))
       Quad(out, {p0.x, p1.y - r.height * amount}, p1, {0, 1 - amount}, {1, 1});
     else
       Quad(out, p0, {p1.x, p0.y + r.height * amount}, {0, 0}, {1, amount});
-    return out;
+    return;
   }
 
   // Radial 360: a fan from the centre, swept in the sprite's square texture space.
@@ -106,26 +112,31 @@ std::vector<UiVertex> Image::BuildMesh() const {
   int origin = std::clamp(_fillOrigin, 0, 3);
   float start = kStart[origin];
   float sweep = amount * 2 * kPi * (_fillClockwise ? -1.f : 1.f);
-  std::vector<float> angles{start};
-  // Corners of the square lie at odd multiples of 45°; each one inside the sweep is a fan point.
-  for (int k = -8; k <= 8; ++k) {
+  // The start, the corners of the square inside the sweep (odd multiples of 45°, at most four in
+  // a full turn), the end.
+  float angles[8];
+  std::size_t n = 0;
+  angles[n++] = start;
+  for (int k = -8; k <= 8 && n < 6; ++k) {
     float corner = kPi / 4 + static_cast<float>(k) * kPi / 2;
     float d = (corner - start) / sweep;
-    if (d > 0 && d < 1) angles.push_back(corner);
+    if (d > 0 && d < 1) angles[n++] = corner;
   }
-  std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return (x - start) / sweep < (y - start) / sweep; });
-  angles.push_back(start + sweep);
+  // At most five corners: an insertion sort (std::sort here trips a false array-bounds warning).
+  auto along = [&](float a) { return (a - start) / sweep; };
+  for (std::size_t i = 2; i < n; ++i)
+    for (std::size_t j = i; j > 1 && along(angles[j]) < along(angles[j - 1]); --j) std::swap(angles[j], angles[j - 1]);
+  angles[n++] = start + sweep;
   auto toLocal = [&](Vector2 sq) {
     Vector2 uv{(sq.x + 1) / 2, (sq.y + 1) / 2};
     return UiVertex{{p0.x + uv.x * r.width, p0.y + uv.y * r.height}, uv};
   };
   UiVertex centre = toLocal({0, 0});
-  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < n; ++i) {
     out.push_back(centre);
     out.push_back(toLocal(OnSquare(angles[i])));
     out.push_back(toLocal(OnSquare(angles[i + 1])));
   }
-  return out;
 }
 
 }  // namespace engine

@@ -49,6 +49,9 @@ class Image : public Graphic {
   Rect GetDrawingRect() const;
   // Triangles (three vertices each) covering what is drawn, for the type, fill and borders.
   std::vector<UiVertex> BuildMesh() const;
+  // The same into `out` (replacing what it held), reusing its storage: what a renderer that
+  // draws every frame wants.
+  void BuildMesh(std::vector<UiVertex>& out) const;
 
  private:
   std::shared_ptr<const Sprite> _sprite;

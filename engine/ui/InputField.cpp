@@ -6,13 +6,21 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiDiagnostics.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
 
 namespace {
 
-std::string Clean(std::string_view s) {
+// Text as the field keeps it: malformed UTF-8 replaced (and said so once), no NUL characters.
+std::string Clean(std::string_view s, const InputField& field) {
+  if (!utf8::IsValid(s)) {
+    const GameObject* go = field.gameObject();
+    std::string name = go ? go->name() : std::string();
+    UiDiagnostics::WarnOnce("input field utf8 " + name, "input field \"" + name +
+                                                            "\": text with malformed UTF-8 was given; the bad bytes became U+FFFD");
+  }
   std::string out = utf8::Sanitize(s);
   std::erase(out, '\0');
   return out;
@@ -62,7 +70,7 @@ void InputField::SetPlaceholder(Label* label) {
 }
 
 void InputField::Set(std::string_view text, bool notify) {
-  std::string t = Clean(text);
+  std::string t = Clean(text, *this);
   if (_characterLimit > 0) t = FitUnits(t, static_cast<std::size_t>(_characterLimit));
   if (t == _text) {
     Refresh();
@@ -93,7 +101,7 @@ void InputField::Refresh() {
 
 void InputField::InsertText(std::string_view utf8) {
   if (!_focused) return;
-  std::string add = Clean(utf8);
+  std::string add = Clean(utf8, *this);
   _composition.clear();
   if (_characterLimit > 0) {
     std::size_t used = utf8::Utf16Length(_text);
@@ -112,7 +120,7 @@ void InputField::InsertText(std::string_view utf8) {
 
 void InputField::SetCompositionText(std::string_view utf8) {
   if (!_focused) return;
-  _composition = Clean(utf8);
+  _composition = Clean(utf8, *this);
   Refresh();
 }
 

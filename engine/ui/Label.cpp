@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ITextMetrics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextColors.h"
+#include "engine/ui/UiDiagnostics.h"
 
 namespace engine {
 
@@ -58,10 +61,19 @@ void Label::SetRichText(bool on) {
 int Label::visibleCharacterCount() const { return std::min(characterCount(), _maxVisible); }
 
 const ParsedText& Label::parsedText() const {
-  if (!_parsedValid) {
+  // A colour name may have gained a meaning since the last parse.
+  uint64_t colors = _richText ? RichTextColors::CurrentVersion() : 0;
+  if (!_parsedValid || colors != _colorsVersion) {
     _parsed = ParseRichText(_text, _fontSize, _richText);
     _parsedValid = true;
+    _colorsVersion = colors;
     _layoutValid = false;
+    for (const std::string& tag : _parsed.literalTags) {
+      const GameObject* go = gameObject();
+      UiDiagnostics::WarnOnce("rich-text tag " + tag,
+                              "label \"" + (go ? go->name() : std::string()) + "\": \"" + tag +
+                                  "\" is not a rich-text tag (unknown, malformed or missing its '>'); it is shown as text");
+    }
   }
   return _parsed;
 }

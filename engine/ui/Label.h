@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ class ITextMetrics;
 
 // A text graphic with rich-text tags (see ParseRichText) and a typewriter reveal: only the first
 // maxVisibleCharacters characters are drawn, the layout stays that of the whole text so nothing
-// jumps while it types. The parse is kept until the text, the size or the rich-text switch
-// changes; the layout until the rect or a layout setting changes too.
+// jumps while it types. The parse is kept until the text, the size, the rich-text switch or the
+// named colours (RichTextColors) change; the layout until the rect or a layout setting changes
+// too. What looks like a tag but is not one is shown as text and reported once.
 class Label : public Graphic {
  public:
   Label() = default;
@@ -62,6 +64,7 @@ class Label : public Graphic {
   int _maxVisible = INT_MAX;
 
   mutable bool _parsedValid = false;
+  mutable uint64_t _colorsVersion = 0;
   mutable ParsedText _parsed;
   mutable bool _layoutValid = false;
   mutable Rect _layoutRect;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/ui/RichTextColors.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -44,17 +45,7 @@ std::optional<Color> ParseColor(std::string_view v) {
     }
     return Color::FromRgba32(bytes[0], bytes[1], bytes[2], bytes[3]);
   }
-  struct Named {
-    const char* name;
-    uint8_t r, g, b;
-  };
-  static constexpr Named kNamed[] = {{"black", 0, 0, 0},       {"blue", 0, 0, 255},     {"green", 0, 255, 0},
-                                     {"orange", 255, 128, 0},  {"purple", 160, 32, 240}, {"red", 255, 0, 0},
-                                     {"white", 255, 255, 255}, {"yellow", 255, 255, 0}};
-  std::string name = Lower(v);
-  for (const auto& n : kNamed)
-    if (name == n.name) return Color::FromRgba32(n.r, n.g, n.b);
-  return std::nullopt;
+  return RichTextColors::Lookup(v);
 }
 
 // "n", "+n" or "-n": an absolute size, or one relative to the base.
@@ -108,6 +99,7 @@ class Parser {
           i += consumed;
           continue;
         }
+        NoteLiteral(text, i);
       }
       AddChar(utf8::Next(text, i));
     }
@@ -117,6 +109,20 @@ class Parser {
   }
 
  private:
+  // A '<' that starts what looks like a tag (a letter or '/' follows) but is shown as text: kept
+  // so the label can say so. "1 < 2" is plain text and says nothing.
+  void NoteLiteral(std::string_view text, size_t at) {
+    if (at + 1 >= text.size()) return;
+    auto next = static_cast<unsigned char>(text[at + 1]);
+    if (!std::isalpha(next) && next != '/') return;
+    size_t close = text.find_first_of("<>", at + 1);
+    size_t end = close != std::string_view::npos && text[close] == '>' ? close + 1 : text.size();
+    constexpr size_t kMax = 40;  // enough to recognise it in a message
+    std::string tag(text.substr(at, std::min(end - at, kMax)));
+    if (std::find(_out.literalTags.begin(), _out.literalTags.end(), tag) == _out.literalTags.end())
+      _out.literalTags.push_back(std::move(tag));
+  }
+
   // Length of the tag at `at` when it is a tag we apply, 0 when it is text.
   size_t TryTag(std::string_view text, size_t at) {
     size_t close = text.find('>', at + 1);

@@ -31,9 +31,11 @@ struct ParsedText {
   int characterCount = 0;
   // The text without its tags (a sprite reads as U+FFFC).
   std::string plainText;
+  // What looked like tags but is shown as text (unknown, malformed or missing its '>'), each once.
+  std::vector<std::string> literalTags;
 };
 
-// Tags: <color=name>, <color=#RRGGBB>, <color=#RRGGBBAA>, </color>; <size=n>, <size=+n>,
+// Tags: <color=name> (see RichTextColors), <color=#RRGGBB>, <color=#RRGGBBAA>, </color>; <size=n>, <size=+n>,
 // <size=-n> (relative to the base size), </size>; <sprite name="x">; <align=left|center|right|
 // justified|flush>, </align>; <shake>, </shake>; <noparse>…</noparse>. Names are case-blind and
 // values may be quoted. A tag that is unknown, malformed or never closed with '>' is shown as

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiDiagnostics.h"
 
 namespace engine {
 
@@ -30,12 +33,24 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::SetMinValue(float v) {
   _min = v;
+  CheckRange();
   Set(_value, true);
 }
 
 void Slider::SetMaxValue(float v) {
   _max = v;
+  CheckRange();
   Set(_value, true);
+}
+
+void Slider::CheckRange() const {
+  if (_min != _max) return;
+  const GameObject* go = gameObject();
+  std::string name = go ? go->name() : std::string();
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", static_cast<double>(_min));
+  UiDiagnostics::WarnOnce("slider range " + name, "slider \"" + name + "\": minValue and maxValue are both " + value +
+                                                      "; it stays at that value and shows empty");
 }
 
 void Slider::SetWholeNumbers(bool on) {

@@ -10,8 +10,9 @@ class RectTransform;
 
 // A value between minValue and maxValue, shown by a fill rect (stretched from the left edge of
 // its parent to the value) and an optional handle (anchored at the value). The value is always
-// clamped; with minValue == maxValue it is that value and the normalised value is 0. While
-// interactable, a press on the slider sets the value under the pointer and dragging follows it.
+// clamped (NaN reads as the minimum); with minValue == maxValue it is that value, the normalised
+// value is 0, and that is reported once. While interactable, a press on the slider sets the
+// value under the pointer and dragging follows it.
 class Slider : public Selectable,
                public IPointerDownHandler,
                public IInitializePotentialDragHandler,
@@ -55,6 +56,7 @@ class Slider : public Selectable,
  private:
   void Set(float v, bool notify);
   float Clamp(float v) const;
+  void CheckRange() const;
   void UpdateVisuals();
   void UpdateDrag(Vector2 screen);
 

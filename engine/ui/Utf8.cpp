@@ -82,6 +82,16 @@ std::string Sanitize(std::string_view s) {
   return out;
 }
 
+bool IsValid(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t at = i;
+    char32_t cp = Next(s, i);
+    // U+FFFD is also a character of its own: malformed input is what took a single byte for it.
+    if (cp == 0xFFFD && i - at == 1) return false;
+  }
+  return true;
+}
+
 std::size_t Utf16Length(std::string_view s) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < s.size();) n += Utf16Units(Next(s, i));

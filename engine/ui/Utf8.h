@@ -14,6 +14,8 @@ std::string Encode(std::u32string_view s);
 std::u32string Decode(std::string_view s);
 // The text with every malformed sequence replaced by U+FFFD.
 std::string Sanitize(std::string_view s);
+// Whether the text holds no malformed sequence.
+bool IsValid(std::string_view s);
 // Length in UTF-16 code units (characters outside the basic plane count two).
 std::size_t Utf16Length(std::string_view s);
 inline std::size_t Utf16Units(char32_t cp) { return cp > 0xFFFF ? 2 : 1; }

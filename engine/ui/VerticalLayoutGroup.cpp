@@ -11,13 +11,12 @@ namespace engine {
 
 namespace {
 
-std::vector<RectTransform*> LayoutChildren(const GameObject* go) {
-  std::vector<RectTransform*> out;
-  if (!go) return out;
+void LayoutChildren(const GameObject* go, std::vector<RectTransform*>& out) {
+  out.clear();
+  if (!go) return;
   for (auto& c : go->children())
     if (c->activeSelf())
       if (auto* rt = RectTransform::Of(c.get())) out.push_back(rt);
-  return out;
 }
 
 float ChildHeight(RectTransform* rt, bool control) {
@@ -46,7 +45,8 @@ void VerticalLayoutGroup::OnDisable() {
 }
 
 float VerticalLayoutGroup::preferredHeight() const {
-  auto children = LayoutChildren(gameObject());
+  std::vector<RectTransform*>& children = _children;
+  LayoutChildren(gameObject(), children);
   float total = _padding.top + _padding.bottom;
   for (size_t i = 0; i < children.size(); ++i) total += ChildHeight(children[i], _controlHeight) + (i ? _spacing : 0);
   return total;
@@ -56,12 +56,13 @@ void VerticalLayoutGroup::SetLayoutNow() {
   auto* self = RectTransform::Of(gameObject());
   if (!self) return;
   Rect area = self->rect();
-  auto children = LayoutChildren(gameObject());
+  std::vector<RectTransform*>& children = _children;
+  LayoutChildren(gameObject(), children);
   float innerWidth = area.width - _padding.left - _padding.right;
 
   // Sizes first: a label's preferred height depends on the width it is given.
-  std::vector<float> heights;
-  heights.reserve(children.size());
+  std::vector<float>& heights = _heights;
+  heights.clear();
   float required = 0;
   for (size_t i = 0; i < children.size(); ++i) {
     RectTransform* c = children[i];

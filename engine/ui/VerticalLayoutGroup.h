@@ -1,8 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -44,6 +48,9 @@ class VerticalLayoutGroup : public Component {
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
   bool _controlWidth = false;
   bool _controlHeight = false;
+  // Reused by every pass, so a steady layout allocates nothing.
+  mutable std::vector<RectTransform*> _children;
+  mutable std::vector<float> _heights;
 };
 
 }  // namespace engine

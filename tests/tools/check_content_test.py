@@ -10,7 +10,8 @@ import tempfile
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
 CHECK = os.path.join(ROOT, 'tools', 'check_content.py')
 
-# (file, regex to replace on the first matching line, replacement, text the report must contain)
+# (file, regex to replace on the first matching line, replacement, text the report must contain[, 'every'
+# to replace it on every matching line])
 CASES = [
     ('MasterData/store_rank_list.asset', r'^7,7,(\d+),\d+,', r'7,7,\1,100000,', 'store_rank_list.asset:8: [popularity]'),
     ('MasterData/store_rank_list.asset', r'^3,3,', '3,4,', '[rank] rank 4 differs from the id 3'),
@@ -28,6 +29,7 @@ CASES = [
     ('MasterData/letter_list.asset', r',48,150,2,1,0,0$', ',2,150,2,1,0,0', '[item_id] item 2 is made by no recipe'),
     ('MasterData/letter_list.asset', r',48,150,2,1,0,0$', ',48,150,2,1,2,0', 'prerequisites form a cycle'),
     ('MasterData/recipe_list.asset', r'^1,1,1,', '1,9,1,', '[shop_id] no shop 9'),
+    ('MasterData/recipe_list.asset', r'^(2,1,2,(?:[^,]*,){7})1,', r'\g<1>48,', 'materials are dungeon drops; item 48'),
     ('MasterData/recipe_list.asset', r'^(9,2,1,(?:[^,]*,){5})0,', r'\g<1>1,', "a shop's first recipe is given"),
     ('MasterData/monster_list.asset', r'^(1,1,Warrior,Mob,Blow1,(?:\d+,){4}[\d.]+,\d+,)\d+,', r'\g<1>300,',
      '[drop_rare] no item 300'),
@@ -39,6 +41,16 @@ CASES = [
     ('MasterData/achievement_list.asset', r',NewGamePlusCount,', ',QuestCount,', 'no achievement of category NewGamePlusCount'),
     ('MasterData/badge_list.asset', r'^5,.*$', '', 'no row with id 5'),
     ('MasterData/color_defines.asset', r'^NoStockColor,.*$', 'OtherColor,1,1,1,1', 'no colour "NoStockColor"'),
+    ('MasterData/recipe_list.asset', r'^(\d+,\d+,\d+,(?:[^,]*,){5}\d+,)1,', r'\g<1>0,', 'no secret recipe', 'every'),
+    ('MasterData/shop_products_list.asset', r'^\d+,3,.*$', '', 'the shop has no product row', 'every'),
+    ('MasterData/dungeon_stage_list.asset', r'^(3,3,1,(?:[^,]*,){3}\d+,)1,', r'\g<1>0,',
+     'every dungeon fights mobs, a mini-boss and a boss'),
+    ('MasterData/spawn_list.asset', r'^\d+,5,MiniBoss,.*$', '', 'dungeon 5 has no MiniBoss monster'),
+    ('MasterData/dungeon_item_list.asset', r'^1,1,1,', '1,2,1,', 'item 1 is not obtained in dungeon 2'),
+    ('MasterData/letter_list.asset', r',56,600,3,2,0,0$', ',56,600,3,1,0,0', 'item 56 can first be made at rank 2'),
+    ('MasterData/achievement_list.asset', r',EnergyMax,0,\d+,', ',EnergyMax,0,5000,', '5000 can never be reached'),
+    ('MasterData/achievement_list.asset', r',MakingSpeed,0,\d+,', ',MakingSpeed,0,90,', '90 can never be reached'),
+    ('MasterData/item_list.asset', r',Soldier,1,', ',PartyHp,1,', 'never nine'),
     ('Localization/terms.csv', r'^System/OK,.*$', 'System/OKAY,OK,OK', 'no term "System/OK"'),
     ('Localization/terms.csv', r'^(PlayerSelect/Confirm,[^,]*,)".*"$', r'\g<1>"Shall the shopkeeper be called?"',
      'placeholders [] differ'),
@@ -56,22 +68,20 @@ def main():
     if code != 0:
         failures.append('the game\'s own content fails the check:\n' + out)
     with tempfile.TemporaryDirectory() as tmp:
-        for address, pattern, replacement, expected in CASES:
+        for address, pattern, replacement, expected, *every in CASES:
             copy = os.path.join(tmp, 'assets')
             shutil.rmtree(copy, ignore_errors=True)
             shutil.copytree(os.path.join(ROOT, 'assets'), copy)
             path = os.path.join(copy, address)
             with open(path, encoding='utf-8') as f:
                 lines = f.read().split('\n')
-            for i, line in enumerate(lines):
-                if re.search(pattern, line):
-                    lines[i] = re.sub(pattern, replacement, line, count=1)
-                    break
-            else:
+            hits = [i for i, line in enumerate(lines) if re.search(pattern, line)]
+            if not hits:
                 failures.append('%s: no line matches %s' % (address, pattern))
                 continue
-            if lines[i] == '':
-                del lines[i]
+            for i in hits if every else hits[:1]:
+                lines[i] = re.sub(pattern, replacement, lines[i], count=1)
+            lines = [line for i, line in enumerate(lines) if not (i in hits and line == '')]
             with open(path, 'w', encoding='utf-8', newline='') as f:
                 f.write('\n'.join(lines))
             code, out = run(copy)

@@ -4,3 +4,5 @@ add_test(NAME localization_keys_check
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/check_localization_keys.py ${CMAKE_SOURCE_DIR})
 add_test(NAME content_check_catches_faults
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/check_content_test.py ${CMAKE_SOURCE_DIR})
+add_test(NAME localization_keys_check_catches_faults
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/check_localization_keys_test.py ${CMAKE_SOURCE_DIR})

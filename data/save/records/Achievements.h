@@ -9,7 +9,7 @@
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
-// Per achievement: cleared.
+// Per achievement row: cleared. An id without a row throws engine::KeyNotFoundException.
 class Achievements : public SaveDataBase {
 public:
     // One achievement of the achievement table.
@@ -25,6 +25,9 @@ public:
     };
 
     std::string FileName() const override { return "achievements.dat"; }
+
+    void SetCleared(int id, bool cleared) { _achievements.Get(id).Cleared.Set(cleared); }
+    bool IsCleared(int id) const { return _achievements.Get(id).Cleared.Value(); }
 
 protected:
     void RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) override;

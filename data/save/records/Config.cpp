@@ -34,4 +34,8 @@ void Config::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     });
 }
 
+engine::Observable<Language> Config::LanguageAsObservable() const {
+    return _language.ValueAsObservable().Select([](const int32_t& value) { return static_cast<Language>(value); });
+}
+
 } // namespace Korvane::Scripts::SaveData::SaveData

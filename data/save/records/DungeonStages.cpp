@@ -1,6 +1,9 @@
 #include "data/save/records/DungeonStages.h"
 
+#include <stdexcept>
+
 #include "data/master/MD.h"
+#include "data/save/records/RecordArithmetic.h"
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
@@ -29,6 +32,38 @@ void DungeonStages::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     for (const auto& data : MasterData::MD::DungeonStage().GetAllData()) {
         _stages.Add(data.Id(), std::make_unique<DungeonStage>(data.Id())).RegisterTo(saveValues);
     }
+}
+
+void DungeonStages::AddClearCount(int id, int amount) {
+    DungeonStage& stage = Row(id);
+    stage.ClearCount.Set(RecordArithmetic::Sum(stage.ClearCount.Value(), amount));
+}
+
+SaveValue::SaveValueInteger& DungeonStages::Slot(int id, int index) const {
+    DungeonStage& stage = Row(id);
+    if (index < 0 || index >= SoldierSlotCount) {
+        throw std::out_of_range("party slot " + std::to_string(index) + " is outside 0 to 8");
+    }
+    return *stage.SoldierIds[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> DungeonStages::GetSoldierIds(int id) const {
+    std::vector<int> ids;
+    ids.reserve(SoldierSlotCount);
+    for (const auto& slot : Row(id).SoldierIds) ids.push_back(slot->Value());
+    return ids;
+}
+
+void DungeonStages::ResetSoldierIds(int id) {
+    for (const auto& slot : Row(id).SoldierIds) slot->Set(0);
+}
+
+int DungeonStages::GetChallengeModeClearedCount() const {
+    int count = 0;
+    for (const auto& [id, stage] : _stages) {
+        if (stage->ChallengeModeCleared.Value()) ++count;
+    }
+    return count;
 }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "data/master/MD.h"
+#include "data/save/records/RecordArithmetic.h"
+#include "engine/core/Engine.h"
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
 namespace {
 
 std::string Suffix(int id) { return std::to_string(id); }
+
+void AddTo(SaveValue::SaveValueInteger& value, int amount) { value.Set(RecordArithmetic::Sum(value.Value(), amount)); }
 
 } // namespace
 
@@ -40,5 +44,30 @@ void Items::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
         _items.Add(data.Id(), std::make_unique<Item>(data.Id())).RegisterTo(saveValues);
     }
 }
+
+void Items::SetStock(int id, int amount) {
+    Item& item = Row(id);
+    item.Stock.Set(amount);
+    if (amount > 0) item.IsVisible.Set(true);
+}
+
+void Items::AddStock(int id, int amount) {
+    Item& item = Row(id);
+    AddTo(item.Stock, amount);
+    if (amount > 0) item.IsVisible.Set(true);
+}
+
+void Items::SubtractStock(int id, int amount) {
+    Item& item = Row(id);
+    item.Stock.Set(RecordArithmetic::Difference(item.Stock.Value(), amount));
+}
+
+void Items::AddGetCount(int id, int amount) { AddTo(Row(id).GetCount, amount); }
+
+void Items::AddSoldCount(int id, int amount) { AddTo(Row(id).SoldCount, amount); }
+
+void Items::AddUpgradeSoldCount(int id, int amount) { AddTo(Row(id).UpgradeSoldCount, amount); }
+
+void Items::SetUpdatedDate(int id) { Row(id).UpdatedDate.Set(engine::Engine::Current().clock().UtcNow()); }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/master/MD.h"
+#include "engine/core/Engine.h"
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
@@ -32,6 +33,12 @@ void Letters::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
         _letters.Add(data.Id(), std::make_unique<Letter>(data.Id())).RegisterTo(saveValues);
     }
     saveValues.push_back(&_waitTime);
+}
+
+void Letters::SetPosted(int id, bool isPosted) {
+    Letter& letter = Row(id);
+    letter.IsPosted.Set(isPosted);
+    letter.PostedTime.Set(isPosted ? engine::Engine::Current().clock().UtcNow() : engine::DateTime::MinValue());
 }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

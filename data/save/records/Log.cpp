@@ -1,5 +1,7 @@
 #include "data/save/records/Log.h"
 
+#include "data/save/records/RecordArithmetic.h"
+
 namespace Korvane::Scripts::SaveData::SaveData {
 
 void Log::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
@@ -32,6 +34,22 @@ void Log::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
         &_saveDataTransferred,
         &_lastSavedDate,
     });
+}
+
+void Log::Add(SaveValue::SaveValueInteger& value, int amount) { value.Set(RecordArithmetic::Sum(value.Value(), amount)); }
+
+Log::BackupData Log::GetLastUploadedBackupData() const {
+    return {_lastUploadedBackupPassCode.Value(), _lastUploadedBackupCreatedDate.Value(), _lastUploadedBackupExpiry.Value()};
+}
+
+void Log::SetLastUploadedBackupData(const BackupData& data) {
+    _lastUploadedBackupPassCode.Set(std::get<0>(data));
+    _lastUploadedBackupCreatedDate.Set(std::get<1>(data));
+    _lastUploadedBackupExpiry.Set(std::get<2>(data));
+}
+
+void Log::ClearLastUploadedBackupData() {
+    SetLastUploadedBackupData({"", engine::DateTime::MinValue(), engine::DateTime::MinValue()});
 }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

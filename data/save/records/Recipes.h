@@ -9,7 +9,8 @@
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
-// Per recipe: bought, and the new mark.
+// Per recipe row: bought, and whether it still carries a new mark. An id without a row throws
+// engine::KeyNotFoundException.
 class Recipes : public SaveDataBase {
 public:
     // One recipe of the recipe table.
@@ -26,6 +27,11 @@ public:
     };
 
     std::string FileName() const override { return "recipe.dat"; }
+
+    void SetPurchased(int id, bool purchased) { _items.Get(id).IsPurchased.Set(purchased); }
+    bool IsPurchased(int id) const { return _items.Get(id).IsPurchased.Value(); }
+    void SetNew(int id, bool isNew) { _items.Get(id).IsNew.Set(isNew); }
+    bool IsNew(int id) const { return _items.Get(id).IsNew.Value(); }
 
 protected:
     void RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) override;

@@ -23,4 +23,12 @@ void RewardBonuses::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     }
 }
 
+engine::DateTime RewardBonuses::GetAnyLastEnabledTime() const {
+    engine::DateTime latest = engine::DateTime::MinValue();
+    for (const auto& [category, bonus] : _bonuses) {
+        if (bonus->LastEnabledTime.Value() > latest) latest = bonus->LastEnabledTime.Value();
+    }
+    return latest;
+}
+
 } // namespace Korvane::Scripts::SaveData::SaveData

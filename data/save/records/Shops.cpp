@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/master/MD.h"
+#include "data/save/records/RecordArithmetic.h"
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
@@ -31,6 +32,20 @@ void Shops::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     for (const auto& data : MasterData::MD::Shop().GetAllData()) {
         _shops.Add(data.Id(), std::make_unique<Shop>(data.Id())).RegisterTo(saveValues);
     }
+}
+
+void Shops::AddMakeCount(int id, int count) {
+    Shop& shop = Row(id);
+    shop.MakeCount.Set(RecordArithmetic::Sum(shop.MakeCount.Value(), count));
+}
+
+void Shops::AddFriendship(int id, int count) {
+    Shop& shop = Row(id);
+    shop.Friendship.Set(RecordArithmetic::Sum(shop.Friendship.Value(), count));
+}
+
+engine::Observable<Shops::ShopFriendship> Shops::GetFriendshipObservable(int id) const {
+    return Row(id).Friendship.ValueAsObservable().Select([](const int32_t& value) { return ShopFriendship(value); });
 }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/master/MD.h"
+#include "data/save/records/RecordArithmetic.h"
 
 namespace Korvane::Scripts::SaveData::SaveData {
 
@@ -29,6 +30,16 @@ void SoldierStatus::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     for (const auto& data : MasterData::MD::Soldier().GetAllData()) {
         _members.Add(data.Id(), std::make_unique<Member>(data.Id())).RegisterTo(saveValues);
     }
+}
+
+void SoldierStatus::AddLevel(int id, int amount) {
+    Member& member = Row(id);
+    member.Level.Set(RecordArithmetic::Sum(member.Level.Value(), amount));
+}
+
+void SoldierStatus::AddHireCount(int id, int amount) {
+    Member& member = Row(id);
+    member.HireCount.Set(RecordArithmetic::Sum(member.HireCount.Value(), amount));
 }
 
 } // namespace Korvane::Scripts::SaveData::SaveData

@@ -11,4 +11,8 @@ void Tutorials::RegisterSaveValuesTo(std::vector<ISaveValue*>& saveValues) {
     }
 }
 
+void Tutorials::ResetAll() {
+    for (const auto& [id, flag] : _playedFlags) flag->Set(false);
+}
+
 } // namespace Korvane::Scripts::SaveData::SaveData

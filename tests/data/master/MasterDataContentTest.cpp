@@ -7,6 +7,7 @@
 #include "data/master/MD.h"
 #include "data/master/MasterDataExtensions.h"
 #include "engine/l10n/Localization.h"
+#include "foundation/ColorPicker.h"
 #include "harness/EngineFixture.h"
 
 namespace {
@@ -83,8 +84,13 @@ TEST_F(MasterDataContentTest, ItemsGiveBonusesAndEveryShopItemHasItsRecipe) {
     EXPECT_TRUE(MD::Item().ContainsData(1));
     std::set<int> customerCategories;
     for (const auto& customer : MD::Customer().GetAllData()) customerCategories.insert(customer.Category());
+    std::set<int> categories, howToGet, bonusKinds;
     for (const auto& item : MD::Item().GetAllData()) {
         SCOPED_TRACE("item " + std::to_string(item.Id()));
+        categories.insert(static_cast<int>(item.Category()));
+        howToGet.insert(static_cast<int>(item.HowToGet()));
+        bonusKinds.insert(static_cast<int>(item.BonusCategory()));
+        EXPECT_NE(item.CustomerCategory(), 6) << "category 6 is the bonus customer's";
         EXPECT_GE(item.BonusNorm(), 1);
         const int kind = static_cast<int>(item.BonusCategory());
         EXPECT_GE(kind, 1);
@@ -104,6 +110,36 @@ TEST_F(MasterDataContentTest, ItemsGiveBonusesAndEveryShopItemHasItsRecipe) {
             EXPECT_NO_THROW(MasterDataExtensions::ToDungeonData(item.BonusUpgradeDungeonId()));
         }
     }
+    // Every category, every way of obtaining and every bonus kind is in the game.
+    EXPECT_EQ(categories, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(howToGet, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(bonusKinds, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The item ids that the monsters of a dungeon drop, as the collecting rules gather them.
+std::set<int> DungeonDrops(int dungeonId) {
+    std::set<int> drops;
+    for (const auto* spawn : MD::SpawnTable().GetDataByDungeonId(dungeonId)) {
+        const MonsterData& monster = MasterDataExtensions::ToMonsterData(spawn->MonsterId());
+        drops.insert(monster.NormalDropItemId());
+        if (monster.RareDropItemId() != 0) drops.insert(monster.RareDropItemId());
+    }
+    return drops;
+}
+
+TEST_F(MasterDataContentTest, DungeonItemsDropInTheirDungeonAndFeedTheRecipes) {
+    for (const auto& item : MD::Item().GetAllData()) {
+        const int how = static_cast<int>(item.HowToGet());
+        if (how <= 7) {
+            EXPECT_TRUE(DungeonDrops(how).contains(item.Id())) << "item " << item.Id() << " of dungeon " << how;
+        }
+    }
+    for (const auto& recipe : MD::Recipe().GetAllData()) {
+        for (const auto& [material, amount] : recipe.GetMaterials()) {
+            const int how = static_cast<int>(MasterDataExtensions::ToItemData(material).HowToGet());
+            EXPECT_LE(how, 7) << "recipe " << recipe.Id() << " takes item " << material << ", which no dungeon gives";
+        }
+    }
 }
 
 TEST_F(MasterDataContentTest, RecipesLettersAndShops) {
@@ -117,24 +153,58 @@ TEST_F(MasterDataContentTest, RecipesLettersAndShops) {
             EXPECT_GE(amount, 1);
         }
     }
+    bool secret = false;
+    for (const auto& recipe : MD::Recipe().GetAllData()) secret = secret || recipe.IsSecret();
+    EXPECT_TRUE(secret) << "the top rank opens secret recipes";
     for (int shop = 1; shop <= 4; ++shop) {
         EXPECT_NO_THROW(MD::Shop().GetData(shop));
         const auto recipes = MD::Recipe().GetDataByShopId(shop);
-        ASSERT_FALSE(recipes.empty()) << "shop " << shop;
+        ASSERT_GE(recipes.size(), 2u) << "shop " << shop;
+        // The first one is given on a new game, so it is an ordinary recipe open from the start.
         EXPECT_FALSE(recipes.front()->IsSecret());
+        EXPECT_TRUE(recipes.front()->UnlockFriendship() == ShopFriendship(0));
+        EXPECT_FALSE(MD::ShopMaterials().GetShopMaterials(shop).empty()) << "shop " << shop;
+        EXPECT_FALSE(MD::ShopProducts().GetShopProducts(shop).empty()) << "shop " << shop;
         bool hasLine = false;
         for (const auto& line : MD::ShopMessage().GetAllData()) hasLine = hasLine || line.ShopId() == shop;
         EXPECT_TRUE(hasLine) << "shop " << shop;
     }
+    std::set<int> senders;
     for (const auto& letter : MD::Letter().GetAllData()) {
         SCOPED_TRACE("letter " + std::to_string(letter.Id()));
         EXPECT_NO_THROW(MD::Recipe().GetDataByItemId(letter.ItemId()));
         EXPECT_NO_THROW(MD::LetterCustomer().GetData(letter.LetterCustomerId()));
+        senders.insert(letter.LetterCustomerId());
         for (int required : letter.RequiredLetterIds()) {
             if (required != 0) {
-                EXPECT_TRUE(MD::Letter().ContainsData(required));
+                ASSERT_TRUE(MD::Letter().ContainsData(required));
+                const int requiredRank = MD::Letter().GetData(required).RequiredRank().IntValue();
+                EXPECT_LE(requiredRank, letter.RequiredRank().IntValue()) << "prerequisite " << required;
             }
         }
+    }
+    EXPECT_GE(senders.size(), 8u);
+}
+
+TEST_F(MasterDataContentTest, EveryLetterArrivesOnTheWayToTheTopRank) {
+    // Rank by rank, fulfil every letter that can be posted until none is left; the story must
+    // leave no letter behind (a prerequisite of a higher rank or a loop would).
+    std::set<int> fulfilled;
+    for (int rank = 1; rank <= 7; ++rank) {
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (const auto& letter : MD::Letter().GetAllData()) {
+                if (fulfilled.contains(letter.Id()) || letter.RequiredRank().IntValue() > rank) continue;
+                bool ready = true;
+                for (int required : letter.RequiredLetterIds()) {
+                    ready = ready && (required == 0 || fulfilled.contains(required));
+                }
+                if (ready) progress = fulfilled.insert(letter.Id()).second;
+            }
+        }
+    }
+    for (const auto& letter : MD::Letter().GetAllData()) {
+        EXPECT_TRUE(fulfilled.contains(letter.Id())) << "letter " << letter.Id() << " is never posted";
     }
 }
 
@@ -148,6 +218,7 @@ TEST_F(MasterDataContentTest, CustomersAndTheirLines) {
         }
     }
     ASSERT_NE(bonus, nullptr);
+    EXPECT_GT(bonus->Id(), 16) << "the bonus customer must not walk by as a passer-by";
     for (const auto& customer : MD::Customer().GetAllData()) {
         for (auto category : {Types::CustomerMessageCategory::Enter, Types::CustomerMessageCategory::Buy,
                               Types::CustomerMessageCategory::Exit, Types::CustomerMessageCategory::Called}) {
@@ -175,12 +246,12 @@ TEST_F(MasterDataContentTest, DungeonsStagesMonstersAndDrops) {
                 EXPECT_TRUE(MD::Item().ContainsData(monster.RareDropItemId()));
             }
         }
-        if (stages.front()->MobNumber() > 0) {
-            EXPECT_GT(kinds[SpawnCategory::Mob], 0);
-        }
-        if (stages.front()->MiniBossNumber() > 0) {
-            EXPECT_GT(kinds[SpawnCategory::MiniBoss], 0);
-        }
+        // Each dungeon fights mobs, then a mini-boss, then its boss.
+        EXPECT_GE(stages.front()->MobNumber(), 1);
+        EXPECT_GE(stages.front()->MiniBossNumber(), 1);
+        EXPECT_GE(stages.front()->BossNumber(), 1);
+        EXPECT_GT(kinds[SpawnCategory::Mob], 0);
+        EXPECT_GT(kinds[SpawnCategory::MiniBoss], 0);
         EXPECT_GT(kinds[SpawnCategory::Boss], 0);
         // The treasure box starts with the rare item of the dungeon's last spawn row.
         EXPECT_NE(MasterDataExtensions::ToMonsterData(spawns.back()->MonsterId()).RareDropItemId(), 0);
@@ -190,7 +261,23 @@ TEST_F(MasterDataContentTest, DungeonsStagesMonstersAndDrops) {
 }
 
 TEST_F(MasterDataContentTest, SoldiersLevelsBadgesAndInteriors) {
-    for (int id = 1; id <= 3; ++id) EXPECT_NO_THROW(MasterDataExtensions::ToPartyMemberData(id));
+    using Types::SoldierMessageCondition;
+    for (int id = 1; id <= 3; ++id) {
+        EXPECT_NO_THROW(MasterDataExtensions::ToPartyMemberData(id));
+        // Whatever else happened, a won and a lost quest each find a line of every soldier.
+        for (auto outcome : {SoldierMessageCondition::QuestSuccess, SoldierMessageCondition::QuestFailure}) {
+            bool found = false;
+            for (const auto& line : MD::SoldierMessage().GetAllData()) {
+                if (line.SoldierId() != id) continue;
+                bool fits = true;
+                for (auto condition : line.MessageConditions()) {
+                    fits = fits && (condition == SoldierMessageCondition::Always || condition == outcome);
+                }
+                found = found || fits;
+            }
+            EXPECT_TRUE(found) << "soldier " << id << " outcome " << static_cast<int>(outcome);
+        }
+    }
     const int top = MD::Exp().GetMaxLevel();
     for (int level = 1; level <= top; ++level) EXPECT_EQ(MD::Exp().GetData(level).Level(), level);
     for (int category = 1; category <= 6; ++category) {
@@ -209,6 +296,9 @@ TEST_F(MasterDataContentTest, SoldiersLevelsBadgesAndInteriors) {
             if (piece->No() == 1) freeFirst = piece->Price().IntValue() <= 0;
         }
         EXPECT_TRUE(freeFirst) << "category " << static_cast<int>(category);
+    }
+    for (const char* name : {"NoStockColor", "BonusEnabledColor", "BonusUpgradeGaugeColor"}) {
+        EXPECT_FALSE(Korvane::Scripts::Utility::ColorPicker::Pick(name) == engine::Color::white()) << name;
     }
 }
 

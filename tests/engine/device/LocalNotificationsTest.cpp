@@ -108,6 +108,20 @@ TEST_F(DesktopLocalNotificationsTest, HandlerMayScheduleTheNextNotice)
     EXPECT_EQ(delivered.size(), 2u);
 }
 
+TEST_F(DesktopLocalNotificationsTest, WithoutAHandlerADueNoticeIsShownOnStderr)
+{
+    auto& notifications = Install();
+    notifications.SetDeliveryHandler(nullptr);
+    notifications.Schedule("sold_out", "Shop", "Sold out", TimeSpan::FromMinutes(1), "channel_default");
+    notifications.Schedule("energy", "", "Energy is full", TimeSpan::FromMinutes(1), "channel_default");
+    clock().Advance(TimeSpan::FromMinutes(1));
+    ::testing::internal::CaptureStderr();
+    Step();
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown, "notification: Shop: Sold out\nnotification: Energy is full\n");
+    EXPECT_TRUE(notifications.Pending().empty());
+}
+
 TEST_F(DesktopLocalNotificationsTest, UnreadableScheduleFileReadsAsEmpty)
 {
     for (const char* content : {"{ not json", "{\"identifier\": \"x\"}",

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "AllocationCounter.h"
 #include "harness/EngineFixture.h"
 
 using namespace engine;
@@ -115,6 +117,28 @@ TEST_F(DrawListCanvasTest, ResolvesCanvasGroupAndGraphicAlpha) {
   EXPECT_EQ(CommandFrom(hidden), nullptr) << "an invisible graphic draws nothing";
 }
 
+TEST_F(DrawListCanvasTest, AnImagesOwnMaterialTintsAndScrollsItAndTheSharedOneIsLeftAlone) {
+  Transform* canvas = MakeCanvas("c", true);
+  auto* scrolled = Make<Image>("scrolled", canvas);
+  scrolled->SetSprite(sprite);
+  auto* plain = Make<Image>("plain", canvas);
+  plain->SetSprite(sprite);
+  auto own = std::make_shared<Material>(*scrolled->material());
+  own->SetMainTextureOffset({0.25f, 0.5f});
+  own->SetColor(Color(1, 0.5f, 1, 0.5f));
+  scrolled->SetMaterial(own);
+
+  const DrawCommand* c = CommandFrom(scrolled);
+  ASSERT_TRUE(c);
+  ExpectNear(c->uvs[0], {0.25f, -0.5f});
+  ExpectNear(c->uvs[2], {1.25f, 0.5f});
+  EXPECT_EQ(c->color, Color(1, 0.5f, 1, 0.5f));
+  const DrawCommand* p = CommandFrom(plain);
+  ASSERT_TRUE(p);
+  ExpectNear(p->uvs[0], {0, 0});
+  EXPECT_EQ(p->color, Color::white());
+}
+
 TEST_F(DrawListCanvasTest, PlacesOverlayAndCameraCanvasesOnTheScreen) {
   auto* overlay = Make<Image>("overlay", MakeCanvas("o", true), {100, 200}, {50, 40});
   const DrawCommand* c = CommandFrom(overlay);
@@ -204,6 +228,30 @@ TEST_F(DrawListCanvasTest, FilledAndSlicedImages) {
   ExpectNear(topLeft->corners[2], {220, 560});
   ExpectNear(topLeft->uvs[0], {0, 0});
   ExpectNear(topLeft->uvs[2], {10.f / 60, 20.f / 60});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListCanvasTest, SteadyCanvasesBuildWithoutAllocating) {
+  Transform* canvas = MakeCanvas("c", false, SortingLayer::UI);
+  auto* mask = Make<Image>("mask", canvas, {0, 0}, {400, 400});
+  mask->gameObject()->AddComponent<Mask>();
+  for (int i = 0; i < 10; ++i) {
+    auto* image = Make<Image>("image", mask->transform(), {0, static_cast<float>(i) * 30});
+    image->SetSprite(sprite);
+    if (i % 2) {
+      image->SetType(Image::Type::Filled);
+      image->SetFillAmount(0.5f);
+    }
+    Make<Label>("label", image->transform())->SetText("<color=#FF0000>値段</color> 100 G");
+  }
+  builder.Build();
+  builder.Build();
+  engine::testing::AllocationCounter counter;
+  builder.Build();
+  EXPECT_EQ(counter.count(), 0u);
 }
 
 }  // namespace

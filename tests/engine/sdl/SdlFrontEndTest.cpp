@@ -389,6 +389,26 @@ TEST_F(SdlFrontEndTest, TextInputAndCompositionReachTheFieldBeingEdited) {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST(SdlLetterboxTest, AWideWindowShowsTheDesignFrameBetweenBars) {
+  engine::testing::TestRuntime rt;
+  sdl::SdlApp::Options o;
+  o.offscreen = true;
+  o.windowWidth = 800;
+  o.windowHeight = 720;
+  sdl::SdlApp app(rt.engine(), o);
+  EXPECT_EQ(app.screenWidth(), 405);
+  EXPECT_EQ(app.screenHeight(), 720);
+  EXPECT_EQ(Screen::width(), 405);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = (800 - 405) / 2 + 100;
+  e.motion.y = 200;
+  SDL_PushEvent(&e);
+  app.PumpEvents();
+  rt.Step();
+  EXPECT_EQ(EventSystem::Current().pointerPosition(), Vector2(100, 520)) << "the pointer is placed in the frame, not the window";
+}
+
 TEST(SdlTextMetricsTest, MeasuresWithTheJapaneseFont) {
   engine::testing::TestRuntime rt;
   sdl::SdlApp::Options o;

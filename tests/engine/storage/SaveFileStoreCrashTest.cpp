@@ -31,7 +31,11 @@ StoreContainer Content(int64_t seq) {
     StoreContainer root;
     root.Add("head.dat", record);
     StoreContainer filler;
-    for (int i = 0; i < 40; ++i) filler.Add("v" + std::to_string(i), static_cast<int64_t>(seq + i));
+    for (int i = 0; i < 40; ++i) {
+        std::string key = "v";
+        key += std::to_string(i);
+        filler.Add(std::move(key), static_cast<int64_t>(seq + i));
+    }
     root.Add("filler.dat", filler);
     root.Add("tail.dat", record);
     return root;

@@ -68,7 +68,11 @@ StoreContainer EveryKind() {
                             std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
                             -std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
-    for (size_t i = 0; i < std::size(values); ++i) floats.Add("f" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i) {
+        std::string key = "f";
+        key += std::to_string(i);
+        floats.Add(std::move(key), values[i]);
+    }
 
     StoreContainer deepest;
     deepest.Add("leaf", std::string("bottom"));

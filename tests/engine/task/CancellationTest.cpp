@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,52 @@ TEST_F(CancellationTest, CancellingAfterTheWaitFinishedChangesNothing) {
   auto t = Outcome(Delay(0.0, cts.Token()), &outcome);
   Step();
   ASSERT_EQ(outcome, "done");
+  // Forgotten waits that finished have freed their frames; the token must not reach into them.
+  std::string forgotten[3];
+  Outcome(Delay(0.0, TimeKind::Unscaled, cts.Token()), &forgotten[0]).Forget();
+  Outcome(NextFrame(cts.Token()), &forgotten[1]).Forget();
+  Outcome(WaitUntil([] { return true; }, cts.Token()), &forgotten[2]).Forget();
+  Step(2);
+  EXPECT_EQ(engine().Service<Scheduler>().detachedCount(), 0u);
   cts.Cancel();
+  cts.Cancel();  // twice: still nothing
   EXPECT_EQ(outcome, "done");
+  for (const auto& f : forgotten) EXPECT_EQ(f, "done");
   EXPECT_NO_THROW(t.GetResult());
   EXPECT_TRUE(rt->errors().empty());
+}
+
+TEST_F(CancellationTest, APredicateThatCancelsItsOwnWaitEndsItSafely) {
+  // The wait's frame is freed inside the predicate's call; the predicate must not return into it.
+  struct Case {
+    const char* name;
+    bool holds;  // what the predicate returns after cancelling
+    bool throws;
+  };
+  const Case cases[] = {{"returns false", false, false}, {"returns true", true, false}, {"throws", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CancellationTokenSource cts;
+    std::string outcome;
+    int calls = 0;
+    Outcome(WaitUntil(
+                [&] {
+                  ++calls;
+                  cts.Cancel();
+                  if (c.throws) throw std::runtime_error("after cancelling");
+                  return c.holds;
+                },
+                cts.Token()),
+            &outcome)
+        .Forget();
+    Step(3);
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(engine().Service<Scheduler>().pendingCount(), 0u);
+    EXPECT_EQ(engine().Service<Scheduler>().detachedCount(), 0u);
+  }
+  // The cancellation came first, so nobody awaits the throw any more: it goes to the error hook.
+  EXPECT_EQ(rt->TakeErrors(), std::vector<std::string>{"after cancelling"});
 }
 
 TEST_F(CancellationTest, ManyCancelledFrozenWaitsDoNotStayQueued) {
@@ -96,6 +139,57 @@ TEST_F(CancellationTest, ManyCancelledFrozenWaitsDoNotStayQueued) {
   Step();
   EXPECT_EQ(engine().Service<Scheduler>().pendingCount(), 0u);
   EXPECT_EQ(engine().Service<Scheduler>().detachedCount(), 0u);
+}
+
+TEST_F(CancellationTest, ALinkedSourceFollowsEachOfItsParentsButNotTheOtherWay) {
+  struct Case {
+    const char* name;
+    bool preCancelA;  // parent A cancelled before linking
+    bool moveOut;     // the linked source is moved out of the pointer it came in
+    int cancel;       // 0: parent A, 1: parent B, 2: the linked source itself
+  };
+  const Case cases[] = {
+      {"first parent", false, false, 0},
+      {"second parent", false, false, 1},
+      {"the linked source itself", false, false, 2},
+      {"a parent already cancelled", true, false, 1},
+      {"moved out of its pointer, first parent", false, true, 0},
+      {"moved out of its pointer, second parent", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CancellationTokenSource a, b;
+    if (c.preCancelA) a.Cancel();
+    auto made = CancellationTokenSource::CreateLinkedTokenSource(a.Token(), b.Token());
+    CancellationTokenSource moved;
+    CancellationTokenSource* linked = made.get();
+    if (c.moveOut) {
+      moved = std::move(*made);
+      made.reset();
+      linked = &moved;
+    }
+    EXPECT_EQ(linked->IsCancellationRequested(), c.preCancelA);
+    std::string outcome;
+    auto t = Outcome(Delay(5.0, linked->Token()), &outcome);
+    if (c.cancel == 0) a.Cancel();
+    if (c.cancel == 1) b.Cancel();
+    if (c.cancel == 2) linked->Cancel();
+    EXPECT_TRUE(linked->IsCancellationRequested());
+    EXPECT_EQ(outcome, "canceled");  // resumed inside the parent's Cancel
+    EXPECT_EQ(a.IsCancellationRequested(), c.preCancelA || c.cancel == 0);
+    EXPECT_EQ(b.IsCancellationRequested(), c.cancel == 1);
+  }
+
+  // A linked source dropped before its parent is cancelled leaves nothing behind on the parent.
+  CancellationTokenSource parent;
+  CancellationToken orphan;
+  {
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+    orphan = linked->Token();
+  }
+  parent.Cancel();
+  EXPECT_FALSE(orphan.IsCancellationRequested());
+  EXPECT_TRUE(rt->errors().empty());
 }
 
 // ---- a component whose wait is bound to its lifetime ----

@@ -108,6 +108,22 @@ TEST_F(TaskTest, ExceptionsNobodyObservesReachTheErrorHookCancellationDoesNot) {
   EXPECT_TRUE(rt->errors().empty());
 }
 
+TEST_F(TaskTest, ADebugBuildAlsoPrintsAForgottenTasksFailure) {
+  ::testing::internal::CaptureStderr();
+  Throw("printed").Forget();
+  CancellationTokenSource cts;
+  cts.Cancel();
+  Delay(1.0, cts.Token()).Forget();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rt->TakeErrors(), Strings{"printed"});  // the hook hears it in every build
+#ifdef NDEBUG
+  EXPECT_EQ(printed, "");
+#else
+  EXPECT_NE(printed.find("printed"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("canceled"), std::string::npos) << printed;  // cancellation stays silent
+#endif
+}
+
 TEST_F(TaskTest, AnExceptionInAContinuationNeverEscapesTheFrame) {
   auto run = []() -> Task<> {
     co_await Delay(0.0);

@@ -69,6 +69,50 @@ TEST(EaseTest, OvershootAmplitudeAndPeriodShapeTheCurves) {
   EXPECT_NEAR(EvaluateEase(Ease::OutElastic, 0.5f, 0.2f, 0.5f), 0.96875f, 1e-6);
 }
 
+// Each family is one curve: Out mirrors In, and InOut is In squeezed into the first half and Out into
+// the second. Checked off the midpoint, where a wrong half of an InOut curve would still read 0.5.
+TEST(EaseTest, OutAndInOutCurvesAreBuiltFromTheirInCurve) {
+  struct Family {
+    const char* name;
+    Ease in, out, inOut;
+    bool outMirrorsIn;  // Elastic with an amplitude above 1 shifts its phase, so Out is not a mirror
+    float overshoot;    // what InOut passes to In (Back's InOut overshoots 1.525 times as far)
+  };
+  const Family families[] = {
+      {"Sine", Ease::InSine, Ease::OutSine, Ease::InOutSine, true, kDefaultOvershoot},
+      {"Quad", Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, true, kDefaultOvershoot},
+      {"Cubic", Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, true, kDefaultOvershoot},
+      {"Quart", Ease::InQuart, Ease::OutQuart, Ease::InOutQuart, true, kDefaultOvershoot},
+      {"Quint", Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, true, kDefaultOvershoot},
+      {"Expo", Ease::InExpo, Ease::OutExpo, Ease::InOutExpo, true, kDefaultOvershoot},
+      {"Circ", Ease::InCirc, Ease::OutCirc, Ease::InOutCirc, true, kDefaultOvershoot},
+      {"Back", Ease::InBack, Ease::OutBack, Ease::InOutBack, true, kDefaultOvershoot * 1.525f},
+      {"Bounce", Ease::InBounce, Ease::OutBounce, Ease::InOutBounce, true, kDefaultOvershoot},
+      {"Elastic", Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, false, kDefaultOvershoot},
+  };
+  const float period = 0.3f;  // given, so that InOutElastic does not pick its own
+  for (const Family& f : families) {
+    SCOPED_TRACE(f.name);
+    auto in = [&](Ease e, float t, float a) { return EvaluateEase(e, t, a, period); };
+    for (float t : {0.1f, 0.2f, 0.3f, 0.4f, 0.6f, 0.7f, 0.8f, 0.9f}) {
+      SCOPED_TRACE(t);
+      if (f.outMirrorsIn) {
+        EXPECT_NEAR(in(f.out, t, kDefaultOvershoot), 1 - in(f.in, 1 - t, kDefaultOvershoot), 1e-5);
+      }
+      const float expected = t < 0.5f ? in(f.in, 2 * t, f.overshoot) / 2 : 1 - in(f.in, 2 - 2 * t, f.overshoot) / 2;
+      if (f.outMirrorsIn || t < 0.5f) {
+        EXPECT_NEAR(in(f.inOut, t, kDefaultOvershoot), expected, 1e-5);
+      }
+    }
+  }
+  // Elastic's second half: Out squeezed into it.
+  for (float t : {0.6f, 0.7f, 0.8f, 0.9f}) {
+    EXPECT_NEAR(EvaluateEase(Ease::InOutElastic, t, kDefaultOvershoot, period),
+                0.5f + EvaluateEase(Ease::OutElastic, 2 * t - 1, kDefaultOvershoot, period) / 2, 1e-5)
+        << t;
+  }
+}
+
 class TweenEaseTest : public engine::testing::EngineFixture {
  protected:
   float value = 0;

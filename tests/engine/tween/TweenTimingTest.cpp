@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -190,6 +191,63 @@ TEST_F(TweenTimingTest, CompleteAndKillWithCompleteJumpToTheEnd) {
   Step(100);
   EXPECT_NEAR(z, 0.6f, 1e-3);  // left where it was
   EXPECT_EQ(log, (std::vector<std::string>{"a complete", "a kill", "b complete", "b kill", "c kill"}));
+}
+
+TEST_F(TweenTimingTest, ACallbackThatMovesItsOwnTweenHasTheLastWord) {
+  struct Case {
+    const char* name;
+    // Makes the tween (0 -> 10 in 1 s, linear) with the callback wired to `h`, its handle.
+    std::function<void(TweenHandle& h)> make;
+    float x;          // after three 0.05 s frames
+    bool active;
+    int completes;
+  };
+  const Case cases[] = {
+      {"Complete from OnUpdate",
+       [this](TweenHandle& h) { h = Linear().OnUpdate([&h] { h.Complete(); }); }, 10, false, 1},
+      {"KillAll(true) from OnUpdate",
+       [this](TweenHandle& h) { h = Linear().OnUpdate([] { Tweens::KillAll(true); }); }, 10, false,
+       1},
+      {"Complete from the setter",
+       [this](TweenHandle& h) {
+         h = Tweens::To([this] { return x; },
+                        [this, &h](float v) {
+                          x = v;
+                          h.Complete();
+                        },
+                        10, 1);
+       },
+       10, false, 1},
+      {"Goto from OnStart, kept",
+       [this](TweenHandle& h) {
+         h = Linear().SetAutoKill(false).OnStart([&h] { h.Goto(0.5f, true); });
+       },
+       6, true, 0},
+      {"Complete from OnStart, kept",
+       [this](TweenHandle& h) { h = Linear().SetAutoKill(false).OnStart([&h] { h.Complete(); }); },
+       10, true, 1},
+      {"a sequence's callback completes it, kept",
+       [this](TweenHandle& h) {
+         Sequence seq = Tweens::Sequence();
+         h = seq;
+         seq.AppendCallback([&h] { h.Complete(); }).Append(Linear()).SetAutoKill(false);
+       },
+       10, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    x = 0;
+    int completes = 0;
+    TweenHandle h;
+    c.make(h);
+    h.OnComplete([&] { ++completes; });
+    Step(3, 0.05);
+    EXPECT_NEAR(x, c.x, 1e-3);
+    EXPECT_EQ(h.IsActive(), c.active);
+    EXPECT_EQ(completes, c.completes);
+    h.Kill();
+  }
+  EXPECT_TRUE(rt->errors().empty());
 }
 
 TEST_F(TweenTimingTest, WithoutAutoKillATweenStaysToBeRestarted) {

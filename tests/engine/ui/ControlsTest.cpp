@@ -243,5 +243,56 @@ TEST_F(ControlsTest, ImageNativeSizeFillsAndPreservedAspect) {
   EXPECT_FLOAT_EQ(r.y, -12.5f);  // centred on the pivot
 }
 
+TEST_F(ControlsTest, RadialFillSweepsFromItsOriginTheWayItTurns) {
+  Image* img = MakeImage(canvas->transform(), "Timer", {0, 0}, {200, 100});
+  img->SetType(Image::Type::Filled);
+  img->SetFillMethod(Image::FillMethod::Radial360);
+  using O = Image::Origin360;
+  struct Case {
+    const char* name;
+    O origin;
+    bool clockwise;
+    float amount;
+    float area;  // share of the rect covered
+    Rect uvBox;  // what the covered part spans, in texture space
+  };
+  const Case cases[] = {
+      {"half from the bottom, clockwise: the left half", O::Bottom, true, 0.5f, 0.5f, {0, 0, 0.5f, 1}},
+      {"half from the bottom, anticlockwise: the right half", O::Bottom, false, 0.5f, 0.5f, {0.5f, 0, 0.5f, 1}},
+      {"a quarter from the top, clockwise", O::Top, true, 0.25f, 0.25f, {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"a quarter from the right, clockwise", O::Right, true, 0.25f, 0.25f, {0.5f, 0, 0.5f, 0.5f}},
+      {"a quarter from the left, anticlockwise", O::Left, false, 0.25f, 0.25f, {0, 0, 0.5f, 0.5f}},
+      {"an eighth from the top reaches the corner", O::Top, true, 0.125f, 0.125f, {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"three quarters from the bottom, clockwise", O::Bottom, true, 0.75f, 0.75f, {0, 0, 1, 1}},
+      {"full", O::Right, false, 1, 1, {0, 0, 1, 1}},
+  };
+  std::vector<UiVertex> mesh;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    img->SetFillOrigin(static_cast<int>(c.origin));
+    img->SetFillClockwise(c.clockwise);
+    img->SetFillAmount(c.amount);
+    img->BuildMesh(mesh);
+    ASSERT_EQ(mesh.size() % 3, 0u);
+    ASSERT_FALSE(mesh.empty());
+    float area = 0, u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (size_t i = 0; i < mesh.size(); i += 3) {
+      Vector2 a = mesh[i].uv, b = mesh[i + 1].uv, d = mesh[i + 2].uv;
+      area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+    }
+    for (const auto& v : mesh) {
+      u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x), v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+      // Positions follow the texture coordinates over the 200 x 100 rect.
+      EXPECT_NEAR(v.position.x, 200 * v.uv.x, 1e-3);
+      EXPECT_NEAR(v.position.y, 100 * v.uv.y, 1e-3);
+    }
+    EXPECT_NEAR(area, c.area, 1e-4);
+    EXPECT_NEAR(u0, c.uvBox.xMin(), 1e-4);
+    EXPECT_NEAR(u1, c.uvBox.xMax(), 1e-4);
+    EXPECT_NEAR(v0, c.uvBox.yMin(), 1e-4);
+    EXPECT_NEAR(v1, c.uvBox.yMax(), 1e-4);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

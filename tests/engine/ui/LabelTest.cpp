@@ -3,6 +3,7 @@
 #include "engine/ui/DefaultTextMetrics.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextColors.h"
 #include "UiTestSupport.h"
 
 namespace engine::testing {
@@ -132,6 +133,30 @@ TEST_F(LabelTest, TagColourKeepsTheLabelsAlpha) {
   EXPECT_FLOAT_EQ(tagged.r, 1);
   EXPECT_NEAR(tagged.a, 0.5f * 128 / 255, 1e-4);
   EXPECT_EQ(l->RunColor(runs[1]), (Color{0, 1, 0, 0.5f}));
+}
+
+TEST_F(LabelTest, ColourNamesComeFromTheGamesTableAsWell) {
+  Label* l = MakeLabel({500, 100});
+  l->SetText("<color=NoStockColor>0</color> <color=orange>[x]");
+  EXPECT_EQ(l->parsedText().plainText, "<color=NoStockColor>0 [x]") << "an unknown name is text";
+  ASSERT_TRUE(l->parsedText().runs.back().color);
+  EXPECT_EQ(*l->parsedText().runs.back().color, Color::FromRgba32(255, 128, 0));
+
+  // The colour table arrives later; the label parses again on its next use.
+  const Color noStock{0.8f, 0.1f, 0.1f, 1};
+  const Color orange{1, 0.5f, 0.25f, 1};
+  RichTextColors::Current().Set("NoStockColor", noStock);
+  RichTextColors::Current().Set("Orange", orange);  // the game's own value wins over the built-in one
+  const auto& runs = l->parsedText().runs;
+  EXPECT_EQ(l->parsedText().plainText, "0 [x]");
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].color, noStock);
+  EXPECT_FALSE(runs[1].color);
+  EXPECT_EQ(runs[2].color, orange);
+  EXPECT_EQ(l->characterCount(), 5);
+
+  RichTextColors::Current().Remove("orange");
+  EXPECT_EQ(l->parsedText().runs.back().color, Color::FromRgba32(255, 128, 0));
 }
 
 }  // namespace

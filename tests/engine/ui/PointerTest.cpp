@@ -4,6 +4,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -253,6 +254,67 @@ TEST_F(CameraPointerTest, CanvasFitsTheCameraAndUiLiesAboveWorldColliders) {
   EXPECT_EQ(hits[0].gameObject, world);
   EXPECT_NEAR(hits[0].worldPosition.x, 30, 1e-3);
   EXPECT_TRUE(es.RaycastAll({540 + 90, 1200}).empty());
+}
+
+TEST_F(CameraPointerTest, WorldAndCameraCanvasesAreHitInTheOrderTheyAreDrawn) {
+  Screen::SetResolution(720, 1280);
+  Camera* cam = MakeCamera();
+  cam->SetOrthographicSize(640);
+  auto* canvasGo = GameObject::Create("Canvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->SetWorldCamera(cam);
+  auto* panelRt = GameObject::Create("Panel", canvasGo->transform())->AddComponent<RectTransform>();
+  panelRt->SetSizeDelta({200, 200});
+  GameObject* panel = panelRt->gameObject();
+  panel->AddComponent<Image>();
+  Log log;
+  Listen(panel, log);
+  GameObject* coin = GameObject::Create("Coin");
+  coin->AddComponent<CircleCollider2D>()->SetRadius(50);
+  auto* sprite = coin->AddComponent<SpriteRenderer>();
+  Listen(coin, log);
+
+  auto& es = EventSystem::Current();
+  auto topmost = [&] {
+    auto hits = es.RaycastAll({360, 640});
+    return hits.empty() ? std::string() : hits.front().gameObject->name();
+  };
+  struct Case {
+    SortingLayer coinLayer;
+    int coinOrder;
+    SortingLayer canvasLayer;
+    int canvasOrder;
+    const char* top;
+  };
+  const Case cases[] = {
+      {SortingLayer::Default, 0, SortingLayer::Default, 0, "Panel"},  // a tie: the canvas is drawn over
+      {SortingLayer::Default, 1, SortingLayer::Default, 0, "Coin"},
+      {SortingLayer::PopUp, 0, SortingLayer::UI, 50, "Coin"},
+      {SortingLayer::PopUp, 0, SortingLayer::FadeScreen, -5, "Panel"},
+      {SortingLayer::BG, 9, SortingLayer::Default, 0, "Panel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(SortingLayerName(c.coinLayer)) + " " + std::to_string(c.coinOrder) + " vs canvas " +
+                 std::string(SortingLayerName(c.canvasLayer)) + " " + std::to_string(c.canvasOrder));
+    sprite->SetSortingLayer(c.coinLayer);
+    sprite->SetSortingOrder(c.coinOrder);
+    canvas->SetSortingLayer(c.canvasLayer);
+    canvas->SetSortingOrder(c.canvasOrder);
+    EXPECT_EQ(topmost(), c.top);
+    EXPECT_EQ(es.RaycastAll({360, 640}).size(), 2u);
+  }
+
+  // The tap goes to the topmost only.
+  sprite->SetSortingLayer(SortingLayer::PopUp);
+  canvas->SetSortingLayer(SortingLayer::Default);
+  es.InjectPointer({360, 640}, true);
+  es.InjectPointer({360, 640}, false);
+  Step();
+  EXPECT_EQ(log, (Log{"Coin:enter", "Coin:down", "Coin:up", "Coin:click"}));
+
+  // An overlay canvas lies over the whole world whatever the layers.
+  canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+  EXPECT_EQ(topmost(), "Panel");
 }
 
 TEST_F(PointerTest, InputActionsAndTouchCount) {

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace Korvane::Scripts::Scenes::Main {
+
+// Game-wide rules over several save records at once: letter posting, the set-up of a new game
+// and of New Game+, and the play-count multipliers that make later playthroughs stronger. The
+// play count is the Log record's games-started count: 0 before the first game, 1 during it, one
+// more for each New Game+.
+class SaveUtility {
+public:
+    SaveUtility() = delete;
+
+    static bool IsFirstGame();
+    static bool IsNewGamePlus();
+    // 1 until the second playthrough, then 1.5, 2, ... up to 6 from the eleventh.
+    static float GetItemBonusMultiplier();
+    // 1 until the second playthrough, then the play count, at most 4.
+    static int GetBonusCustomerMultiplier();
+
+    // Unless forced, only once the letter wait is over 10 minutes: posts up to three letters that
+    // may be posted, preferring those whose item the player can already craft, and starts the
+    // wait again.
+    static void PostLetterIfNeeded(bool isForce);
+
+    // Every new game: one more game started, the free interiors and each shop's first recipe
+    // owned, 5 of item 1 and a fever gauge at 800. Saves nothing.
+    static void OnStartGame();
+    // New Game+: adds the finished playthrough's totals to the statistics, resets everything but
+    // the player, the settings, the achievements, the statistics, the tutorials and the
+    // interiors, opens auto collect in every dungeon, sets up the new game and saves.
+    static void OnRestartGame();
+};
+
+} // namespace Korvane::Scripts::Scenes::Main
