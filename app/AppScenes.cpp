@@ -2,12 +2,16 @@
 
 #include "app/DemoScene.h"
 #include "app/UiGalleryScene.h"
+#include "foundation/FoundationScenes.h"
+#include "foundation/demo/SwitchDemoScenes.h"
 
 namespace app {
 
 void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
+  Korvane::Scripts::RegisterFoundationScenes();
+  Korvane::Scripts::Demo::SwitchDemoScenes::Register();
 }
 
 }  // namespace app

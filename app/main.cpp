@@ -11,6 +11,8 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/audio/SdlMixerBackend.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/AppEntryPoint.h"
+#include "foundation/SaveLanguageSettings.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ void StartAudio(engine::Engine& engine, const engine::sdl::SdlApp& frontEnd) {
 int Run(const app::AppOptions& options) {
   engine::Engine engine;
   ConfigureFolders(options);
+  // The save is loaded (or made) and the frame rate set before the first scene.
+  Korvane::Scripts::Scenes::AppEntryPoint::Entry();
+  // The main scene's language switcher follows the saved setting.
+  engine.SetService<Korvane::Marquet::ILanguageSettings>(std::make_unique<Korvane::Marquet::SaveLanguageSettings>());
   app::RegisterAppScenes();
   if (!engine.scenes().IsRegistered(options.scene)) {
     std::fprintf(stderr, "marquet: no scene named \"%s\"\n", options.scene.c_str());

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 
-#include "engine/core/GlobalRandom.h"
+#include "foundation/RandomPrimitive.h"
 #include "foundation/SingletonBase.h"
 
 namespace Korvane::Scripts::Scenes::Common {
@@ -30,27 +29,7 @@ public:
     static void ResetCategoryState(Category category, int32_t seed);
 
 private:
-    // Per-category generator states over the one global generator: a draw restores the
-    // category's state, draws, and saves the state back (the global generator is left there).
-    class Streams {
-    public:
-        // Throws std::invalid_argument for a category added twice.
-        void AddCategory(int category, int32_t seed);
-        void ResetCategoryState(int category, int32_t seed);
-        float MakeValue(int category);
-        float MakeValueRange(int category, float min, float max);
-        int32_t MakeValueRange(int category, int32_t min, int32_t max);
-
-    private:
-        // Throws std::out_of_range for a category never added.
-        engine::GlobalRandom::State& StateOf(int category);
-        template <class Draw>
-        auto DrawWith(int category, Draw draw);
-
-        std::unordered_map<int, engine::GlobalRandom::State> _categoryStates;
-    };
-
-    Streams _randomPrimitive;
+    ::Korvane::Utility::RandomPrimitive _randomPrimitive;
 };
 
 } // namespace Korvane::Scripts::Scenes::Common

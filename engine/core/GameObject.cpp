@@ -291,11 +291,17 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
 
 void GameObject::RequestDestroy() {
   if (IsDestroyRequested()) return;
+  auto self = Handle();  // a hook below may destroy this object outright
   BeginDestroy();
-  for (auto& h : Snapshot(_components))
+  if (!self->target) return;
+  for (auto& h : Snapshot(_components)) {
     if (auto* c = static_cast<Component*>(h->target)) c->BeginDestroy();
-  for (auto& h : Snapshot(_children))
+    if (!self->target) return;
+  }
+  for (auto& h : Snapshot(_children)) {
     if (auto* ch = static_cast<GameObject*>(h->target)) ch->RequestDestroy();
+    if (!self->target) return;
+  }
 }
 
 void GameObject::DeliverDestroy() {
@@ -311,11 +317,12 @@ void GameObject::DeliverDestroy() {
 
 void GameObject::DestroyNow() {
   if (_destroyedNow) return;
+  auto handle = Handle();
   RequestDestroy();
+  if (!handle->target) return;  // a destroy hook already finished the job
   _destroyedNow = true;
   // Take ownership first, so whatever the hooks destroy cannot free us under our feet.
   auto self = Detach();
-  auto handle = Handle();
   RefreshActive();
   if (handle->target) DeliverDestroy();
   self.reset();
@@ -325,6 +332,7 @@ void GameObject::DestroyComponentNow(Component* c) {
   if (c->_destroyDelivered) return;
   auto handle = c->Handle();
   c->BeginDestroy();
+  if (!handle->target) return;
   if (c->_enableDelivered) {
     c->_enableDelivered = false;
     Engine::Current().UnregisterEnabled(c);
@@ -342,6 +350,7 @@ void GameObject::DestroyComponentNow(Component* c) {
 
 void GameObject::Destroy(Object* obj) {
   if (!obj || obj->IsDestroyRequested()) return;
+  auto handle = obj->Handle();
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
     go->RequestDestroy();
   } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -354,7 +363,7 @@ void GameObject::Destroy(Object* obj) {
   } else {
     return;
   }
-  Engine::Current().QueueDestroy(obj);
+  if (handle->target) Engine::Current().QueueDestroy(obj);
 }
 
 void GameObject::DestroyImmediate(Object* obj) {

@@ -48,10 +48,12 @@ void Object::BeginDestroy() {
   if (_destroyRequested) return;
   _destroyRequested = true;
   if (!_lifetime) return;
+  // A hook may destroy this very object outright; from then on nothing here may be touched.
+  auto alive = _handle;
   if (_lifetime->source) _lifetime->source->Cancel();
   for (auto kind : {LifetimeKind::Subscription, LifetimeKind::Tween}) {
     // Hooks may add or remove hooks while running; take them out one at a time.
-    while (_lifetime) {
+    while (alive->target && _lifetime) {
       auto& h = _lifetime->hooks;
       auto it = std::find_if(h.begin(), h.end(), [kind](const auto& e) { return std::get<1>(e) == kind; });
       if (it == h.end()) break;

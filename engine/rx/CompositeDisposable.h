@@ -12,7 +12,8 @@ namespace engine {
 class CompositeDisposable {
  public:
   CompositeDisposable() = default;
-  CompositeDisposable(const CompositeDisposable&) = delete;
+  // A copy (a component copied from a template) holds nothing: subscriptions belong to their owner.
+  CompositeDisposable(const CompositeDisposable&) : CompositeDisposable() {}
   CompositeDisposable& operator=(const CompositeDisposable&) = delete;
   ~CompositeDisposable() { Dispose(); }
 

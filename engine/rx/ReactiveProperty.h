@@ -18,7 +18,8 @@ class ReactiveProperty : public Observable<T> {
  public:
   ReactiveProperty() : ReactiveProperty(T{}) {}
   explicit ReactiveProperty(T initial) : ReactiveProperty(std::make_shared<Core>(std::move(initial))) {}
-  ReactiveProperty(const ReactiveProperty&) = delete;
+  // A copy (a component copied from a template) holds the value but none of the subscribers.
+  ReactiveProperty(const ReactiveProperty& other) : ReactiveProperty(other.Value()) {}
   ReactiveProperty& operator=(const ReactiveProperty&) = delete;
   ~ReactiveProperty() { _core->Orphan(); }
 

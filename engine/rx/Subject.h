@@ -167,7 +167,8 @@ template <class T>
 class Subject : public Observable<T> {
  public:
   Subject() : Subject(std::make_shared<detail::SubjectCore<T>>()) {}
-  Subject(const Subject&) = delete;
+  // A copy (a component copied from a template) is a fresh subject without subscribers.
+  Subject(const Subject&) : Subject() {}
   Subject& operator=(const Subject&) = delete;
   ~Subject() { _core->Orphan(); }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs the game headless for a few frames and checks the screenshot it writes.
 
-usage: check_screenshot.py MARQUET OUT.png WIDTH HEIGHT [--min-colors N] [--pixel X,Y,RRGGBB[,TOL]]...
-                           [-- extra marquet arguments]
+usage: check_screenshot.py MARQUET OUT.png WIDTH HEIGHT [--frames N] [--min-colors N]
+                           [--pixel X,Y,RRGGBB[,TOL]]... [--brightness LO,HI] [-- extra marquet arguments]
+--brightness asks that the frame's mean brightness (0 black .. 1 white) lie between LO and HI,
+which tells a scene shown from one half covered by the white fade.
 Pixels are counted from the top-left corner of the image.
 """
 import os
@@ -66,10 +68,14 @@ def main(argv):
         extra = argv[argv.index("--") + 1:]
         argv = argv[:argv.index("--")]
     exe, out, width, height = argv[1], argv[2], int(argv[3]), int(argv[4])
-    min_colors, pixels, rest = 8, [], argv[5:]
+    min_colors, pixels, rest, frames, brightness = 8, [], argv[5:], 30, None
     while rest:
         flag, value, rest = rest[0], rest[1], rest[2:]
-        if flag == "--min-colors":
+        if flag == "--frames":
+            frames = int(value)
+        elif flag == "--brightness":
+            brightness = tuple(float(v) for v in value.split(","))
+        elif flag == "--min-colors":
             min_colors = int(value)
         elif flag == "--pixel":
             parts = value.split(",")
@@ -81,7 +87,7 @@ def main(argv):
         os.remove(out)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory(prefix="marquet-shot-") as data_dir:
-        cmd = [exe, "--frames", "30", "--fixed-dt", "--screenshot", out, "--data-dir", data_dir] + extra
+        cmd = [exe, "--frames", str(frames), "--fixed-dt", "--screenshot", out, "--data-dir", data_dir] + extra
         run = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         print(run.stdout, run.stderr, sep="\n")
@@ -101,6 +107,10 @@ def main(argv):
         got = image[y][x] if 0 <= y < h and 0 <= x < w else None
         if got is None or any(abs(a - b) > tol for a, b in zip(got, want)):
             failures.append(f"pixel ({x}, {y}) is {got}, expected {want} within {tol}")
+    if brightness:
+        mean = sum(sum(p) for row in image for p in row) / (3.0 * 255 * w * h)
+        if not brightness[0] <= mean <= brightness[1]:
+            failures.append(f"mean brightness {mean:.2f}, expected between {brightness[0]} and {brightness[1]}")
     if failures:
         raise SystemExit("\n".join(failures))
     print(f"{out}: {w}x{h}, {len(colors)} colours, {len(pixels)} pixel checks passed")

@@ -132,3 +132,30 @@ TEST_F(InstantiateTest, NonCopyableComponentFailsClearly) {
 }
 
 }  // namespace
+
+#include "engine/rx/Rx.h"
+
+namespace {
+
+class Streams : public engine::Component {
+ public:
+  engine::Subject<int> clicked;
+  engine::ReactiveProperty<int> count{3};
+  engine::CompositeDisposable subscriptions;
+};
+
+TEST_F(InstantiateTest, ComponentsWithStreamsCopyTheirValuesButNoSubscribers) {
+  auto tmpl = engine::GameObject::CreateDetached("t");
+  auto* s = tmpl->AddComponent<Streams>();
+  int heard = 0;
+  s->clicked.Subscribe([&](int) { ++heard; }).AddTo(s->subscriptions);
+  auto* copy = engine::Instantiate(*s);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->count.Value(), 3);
+  copy->clicked.OnNext(1);
+  EXPECT_EQ(heard, 0);
+  s->clicked.OnNext(1);
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace

@@ -289,3 +289,28 @@ TEST_F(LifecycleTest, OnDestroyOnlyForAwakenedComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, DestroyHooksThatDestroyTheirOwnObjectAtOnceAreSafe) {
+  // A subscription, a token callback and a tween-kill hook each finish their object off outright.
+  for (auto kind : {0, 1, 2}) {
+    auto* go = GameObject::Create("g");
+    auto* p = go->AddComponent<Probe>();
+    Ref<GameObject> ref = go;
+    CancellationRegistration reg;
+    if (kind == 0) go->AddOnDestroy(Object::LifetimeKind::Subscription, [go] { GameObject::DestroyImmediate(go); });
+    if (kind == 1) reg = go->GetCancellationTokenOnDestroy().Register([go] { GameObject::DestroyImmediate(go); });
+    if (kind == 2) p->AddOnDestroy(Object::LifetimeKind::Tween, [go] { GameObject::DestroyImmediate(go); });
+    p->AddOnDestroy(Object::LifetimeKind::Tween, [] {});
+    Take();
+    GameObject::Destroy(go);
+    EXPECT_FALSE(ref) << kind;
+    EXPECT_EQ(Take(), (V{"p:OnDisable", "p:OnDestroy"})) << kind;
+    Step();
+    EXPECT_TRUE(Take().empty()) << kind;
+  }
+  EXPECT_TRUE(rt->errors().empty());
+}
+
+}  // namespace
