@@ -94,12 +94,6 @@ void CloneContext::Untrack(RefBase* ref) {
 
 void CloneContext::Map(Object* from, Object* to) { _map.emplace_back(from, to); }
 
-Object* CloneContext::Lookup(Object* from) const {
-  for (auto& [f, t] : _map)
-    if (f == from) return t;
-  return nullptr;
-}
-
 void CloneContext::Finish() {
   g_activeClone = nullptr;
   std::sort(_map.begin(), _map.end());

@@ -68,14 +68,12 @@ class CloneContext {
   void Track(RefBase* ref, Retarget fn);
   void Untrack(RefBase* ref);
   void Map(Object* from, Object* to);
-  Object* Lookup(Object* from) const;
   void Begin();
   void Finish();
 
  private:
   std::vector<std::pair<RefBase*, Retarget>> _refs;
   std::vector<std::pair<Object*, Object*>> _map;
-  bool _sorted = false;
 };
 }  // namespace detail
 
