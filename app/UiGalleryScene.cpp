@@ -62,8 +62,12 @@ void Texts(Transform* root) {
   Text(root, "Rich", {0, 505}, {680, 60},
        "<color=#FF6B6B>赤</color>, <size=+10>big</size>, <size=-8>small</size> and <color=#8FD3FF>青い文字</color>", 32);
   Label* typewriter = Text(root, "Typewriter", {0, 420}, {660, 90},
-                           "いらっしゃいませ！ Welcome to the shop — 今日は何をお探しですか？", 30, TextAnchor::UpperLeft);
+                           "<align=justified>いらっしゃいませ！ Welcome to the shop — 今日は何をお探しですか？", 30, TextAnchor::UpperLeft);
   typewriter->SetMaxVisibleCharacters(0);
+  Text(root, "Pictures", {80, 352}, {520, 44},
+       "友好度 <sprite name=\"icon_friendship_1\"><sprite name=\"icon_friendship_1\"><sprite name=\"icon_friendship_2\"> "
+       "<shake><color=#FF8A65>Sale!</color></shake>",
+       30);
   Tweens::To([typewriter] { return typewriter->maxVisibleCharacters(); },
              [typewriter](int n) { typewriter->SetMaxVisibleCharacters(n); }, typewriter->characterCount(), 2.0f)
       .SetEase(Ease::Linear)

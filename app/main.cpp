@@ -11,8 +11,10 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/audio/SdlMixerBackend.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/InlineSprites.h"
 #include "foundation/AppEntryPoint.h"
 #include "foundation/SaveLanguageSettings.h"
+#include "foundation/SpriteManager.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ int Run(const app::AppOptions& options) {
   Korvane::Scripts::Scenes::AppEntryPoint::Entry();
   // The main scene's language switcher follows the saved setting.
   engine.SetService<Korvane::Marquet::ILanguageSettings>(std::make_unique<Korvane::Marquet::SaveLanguageSettings>());
+  // <sprite> tags in labels show pictures of the main atlas.
+  engine::InlineSprites::Current().SetResolver(&Korvane::Scripts::Utility::SpriteManager::GetAtlasSprite);
   app::RegisterAppScenes();
   if (!engine.scenes().IsRegistered(options.scene)) {
     std::fprintf(stderr, "marquet: no scene named \"%s\"\n", options.scene.c_str());

@@ -61,6 +61,13 @@ struct DrawCommand {
   Color textColor = Color::white();
   // Characters shown (the typewriter); every character when negative.
   int visibleCharacters = -1;
+  // Which runs the command draws. A label with <shake> runs has one Steady command, then one
+  // Shaking command per shaking character (firstCharacter, visibleCharacters = firstCharacter +
+  // 1), each moved on its own by its textToScreen.
+  enum class TextPart : uint8_t { All, Steady, Shaking };
+  TextPart textPart = TextPart::All;
+  // The first character drawn.
+  int firstCharacter = 0;
 
   // What made the command (a renderer, graphic or particle system), for tests and diagnostics.
   const Object* source = nullptr;

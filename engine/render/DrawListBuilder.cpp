@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -34,6 +35,31 @@ Rect MapBox(const Affine2D& m, const Rect& r) {
 
 // UI meshes put (0, 0) at the picture's bottom-left; draw commands at its top-left.
 Vector2 FlipV(Vector2 uv) { return {uv.x, 1 - uv.y}; }
+
+bool HasSprites(const ParsedText& text) {
+  for (const TextRun& r : text.runs)
+    if (r.kind == TextRun::Kind::Sprite) return true;
+  return false;
+}
+
+// Where a shaking character is pushed, in the label's local units: a new place twenty times a
+// second, different for every character, up to a twentieth of its font size either way.
+Vector2 ShakeOffset(int character, double time, float fontSize) {
+  uint32_t h = static_cast<uint32_t>(static_cast<int64_t>(time * 20)) * 0x9E3779B1u ^ static_cast<uint32_t>(character) * 0x85EBCA77u;
+  auto next = [&h] {
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xffff) / 32767.5f - 1.f;
+  };
+  const float amplitude = 0.05f * fontSize;
+  const float x = next();
+  return {x * amplitude, next() * amplitude};
+}
+
+Affine2D Shifted(const Affine2D& m, Vector2 local) {
+  return m * Affine2D{1, 0, 0, 1, local.x, local.y, 0};
+}
 }  // namespace
 
 Affine2D DrawListBuilder::WorldToScreen(const Camera& camera, int screenHeight) {
@@ -232,7 +258,10 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
     c.color = Color(1, 1, 1, color.a);
     c.visibleCharacters = label->visibleCharacterCount();
     c.source = g;
+    const bool shakes = label->shakes();
+    if (shakes) c.textPart = DrawCommand::TextPart::Steady;
     _list.commands.push_back(c);
+    if (shakes || HasSprites(*c.text)) DrawLabelParts(*label, c);
   } else if (const auto* image = dynamic_cast<const Image*>(g)) {
     const Sprite* sprite = image->sprite().get();
     const Rect r = image->GetDrawingRect();
@@ -296,6 +325,49 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
     }
   }
   if (e.clipped) ClipFrom(first, MapBox(toScreen, e.clipRect));
+}
+
+// A label's inline pictures, and its shaking characters one command each, after its steady text.
+void DrawListBuilder::DrawLabelParts(const Label& label, const DrawCommand& text) {
+  const ParsedText& parsed = *text.text;
+  const int end = text.visibleCharacters;
+  const double time = Engine::Current().unscaledTime();
+  for (const TextLine& line : text.layout->lines) {
+    for (const TextSegment& seg : line.segments) {
+      if (seg.ellipsis || seg.firstCharacter >= end) continue;
+      const TextRun& run = parsed.runs[static_cast<std::size_t>(seg.run)];
+      if (run.kind == TextRun::Kind::Sprite) {
+        const Sprite* sprite = label.InlineSprite(seg.run);
+        // A square of the font size standing on the line as capitals do, the picture fitted in it.
+        const float size = run.fontSize;
+        const float sw = sprite && sprite->width() > 0 ? static_cast<float>(sprite->width()) : 1.f;
+        const float sh = sprite && sprite->height() > 0 ? static_cast<float>(sprite->height()) : 1.f;
+        const float k = size / std::max(sw, sh);
+        Vector2 centre{seg.x + size / 2, line.baseline + 0.3f * size};
+        if (run.shake) centre = centre + ShakeOffset(seg.firstCharacter, time, size);
+        DrawCommand c;
+        drawmath::MapRect(text.textToScreen, {centre.x - sw * k / 2, centre.y - sh * k / 2, sw * k, sh * k}, c.corners);
+        c.sprite = sprite;
+        c.color = text.color;
+        c.source = text.source;
+        _list.commands.push_back(c);
+        continue;
+      }
+      if (!run.shake) continue;
+      const int last = std::min(end, seg.firstCharacter + seg.characterCount);
+      std::size_t i = seg.byteBegin;
+      for (int n = seg.firstCharacter; n < last && i < seg.byteEnd; ++n) {
+        const char32_t cp = utf8::Next(run.text, i);
+        if (cp == ' ' || cp == '\t' || cp == 0x3000) continue;  // nothing to see
+        DrawCommand c = text;
+        c.textPart = DrawCommand::TextPart::Shaking;
+        c.firstCharacter = n;
+        c.visibleCharacters = n + 1;
+        c.textToScreen = Shifted(text.textToScreen, ShakeOffset(n, time, run.fontSize));
+        _list.commands.push_back(c);
+      }
+    }
+  }
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class Label;
 class Renderer;
 class Material;
 struct CanvasBatch;
@@ -62,6 +63,7 @@ class DrawListBuilder {
   void DrawWorldItem(const WorldItem& item);
   void DrawBatch(const CanvasBatch& batch);
   void DrawElement(const CanvasElement& e, const Affine2D& toScreen);
+  void DrawLabelParts(const Label& label, const DrawCommand& text);
   // Clips the commands from `first` on to a screen rect (top-left origin), within any clip they have.
   void ClipFrom(size_t first, const Rect& clip);
   Rect ViewportClip(const Camera& camera) const;

@@ -266,9 +266,10 @@ SdlSpriteCache::Texture SdlSpriteCache::Upload(SDL_Surface* surface) {
 
 void SdlSpriteCache::Fail(Entry& entry, const Sprite& sprite) {
   entry.missing = true;
-  if (_missing.insert(entry.path).second)
+  // A sprite without a file is a placeholder whose maker has reported it already.
+  if (_missing.insert(entry.path).second && !entry.path.empty())
     std::fprintf(stderr, "[marquet] sprite \"%s\" could not be loaded from %s: %s\n", sprite.name().c_str(),
-                 entry.path.empty() ? "(no file)" : entry.path.c_str(), SDL_GetError());
+                 entry.path.c_str(), SDL_GetError());
 }
 
 void SdlSpriteCache::EndFrame() {

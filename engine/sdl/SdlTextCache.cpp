@@ -100,9 +100,11 @@ SdlTextCache::Texture SdlTextCache::Get(const DrawCommand& cmd, const ITextMetri
   if (!cmd.text || !cmd.layout) return {};
   const ParsedText& text = *cmd.text;
   const TextLayoutResult& layout = *cmd.layout;
-  const int visible = cmd.visibleCharacters < 0 ? std::numeric_limits<int>::max() : cmd.visibleCharacters;
+  const int first = std::max(0, cmd.firstCharacter);
+  const int end = cmd.visibleCharacters < 0 ? std::numeric_limits<int>::max() : cmd.visibleCharacters;
 
-  // The key and the covered area in one pass over what is visible.
+  // What of each segment the command draws, the key and the covered area in one pass.
+  _spans.clear();
   Hasher key;
   key.Float(cmd.textScale, 1.f / 256);
   key.Int(Channel(cmd.textColor.r) << 16 | Channel(cmd.textColor.g) << 8 | Channel(cmd.textColor.b));
@@ -110,21 +112,49 @@ SdlTextCache::Texture SdlTextCache::Get(const DrawCommand& cmd, const ITextMetri
   float minY = minX, maxY = maxX;
   for (const TextLine& line : layout.lines) {
     for (const TextSegment& seg : line.segments) {
-      if (seg.firstCharacter >= visible) continue;
       const TextRun& run = text.runs.at(static_cast<size_t>(seg.run));
       if (run.kind != TextRun::Kind::Text) continue;
-      const int count = std::min(seg.characterCount, visible - seg.firstCharacter);
+      Span span{&line, &seg, &run, seg.x, seg.x + seg.width, seg.byteBegin, 0};
+      if (seg.ellipsis) {
+        // The ellipsis holds still with the rest of the line.
+        if (cmd.textPart == DrawCommand::TextPart::Shaking || first > 0 || seg.firstCharacter >= end) continue;
+      } else {
+        if ((cmd.textPart == DrawCommand::TextPart::Steady && run.shake) ||
+            (cmd.textPart == DrawCommand::TextPart::Shaking && !run.shake))
+          continue;
+        const int from = std::max(first, seg.firstCharacter);
+        const int to = std::min(end, seg.firstCharacter + seg.characterCount);
+        if (from >= to) continue;
+        span.count = to - from;
+        if (from > seg.firstCharacter || to < seg.firstCharacter + seg.characterCount) {
+          // Part of the segment: find where it starts and ends.
+          float pen = seg.x;
+          std::size_t i = seg.byteBegin;
+          for (int n = seg.firstCharacter; n < to && i < seg.byteEnd; ++n) {
+            if (n == from) {
+              span.x0 = pen;
+              span.byteBegin = i;
+            }
+            const char32_t cp = utf8::Next(run.text, i);
+            pen += PenAdvance(line, cp, metrics.Advance(cp, run.fontSize));
+          }
+          span.x1 = pen;
+        }
+      }
       key.Float(line.baseline);
-      key.Float(seg.x);
+      key.Float(span.x0);
       key.Float(run.fontSize);
+      key.Float(line.spaceExtra);
+      key.Float(line.characterExtra);
       const Color c = RunColor(run, cmd.textColor);
       key.Int(Channel(c.r) << 24 | Channel(c.g) << 16 | Channel(c.b) << 8 | Channel(c.a));
-      key.Int(seg.ellipsis ? -1 : count);
-      if (!seg.ellipsis) key.Bytes(run.text.data() + seg.byteBegin, seg.byteEnd - seg.byteBegin);
-      minX = std::min(minX, seg.x);
-      maxX = std::max(maxX, seg.x + seg.width);
+      key.Int(seg.ellipsis ? -1 : span.count);
+      if (!seg.ellipsis) key.Bytes(run.text.data() + span.byteBegin, seg.byteEnd - span.byteBegin);
+      minX = std::min(minX, span.x0);
+      maxX = std::max(maxX, span.x1);
       minY = std::min(minY, line.top - line.height);
       maxY = std::max(maxY, line.top);
+      _spans.push_back(span);
     }
   }
   if (minX >= maxX || minY >= maxY) return {};
@@ -143,33 +173,29 @@ SdlTextCache::Texture SdlTextCache::Get(const DrawCommand& cmd, const ITextMetri
   if (!surface) return {};
   SDL_FillRect(surface, nullptr, 0);
 
-  for (const TextLine& line : layout.lines) {
-    for (const TextSegment& seg : line.segments) {
-      if (seg.firstCharacter >= visible) continue;
-      const TextRun& run = text.runs.at(static_cast<size_t>(seg.run));
-      if (run.kind != TextRun::Kind::Text) continue;
-      const int px = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
-      TTF_Font* font = _fonts->At(px);
-      if (!font) continue;
-      const Color c = RunColor(run, cmd.textColor);
-      const int top = static_cast<int>(std::lround((maxY - line.baseline) * scale)) + Pad - TTF_FontAscent(font);
-      float pen = seg.x;
-      auto draw = [&](char32_t cp) {
-        if (cp >= 0x20) {
-          if (SDL_Surface* g = Glyph(px, cp))
-            Composite(surface, g, static_cast<int>(std::lround((pen - minX) * scale)) + Pad, top, c);
-        }
-        pen += metrics.Advance(cp, run.fontSize);
-      };
-      if (seg.ellipsis) {
-        draw(U'\u2026');
-        continue;
+  for (const Span& span : _spans) {
+    const TextLine& line = *span.line;
+    const TextRun& run = *span.run;
+    const int px = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
+    TTF_Font* font = _fonts->At(px);
+    if (!font) continue;
+    const Color c = RunColor(run, cmd.textColor);
+    const int top = static_cast<int>(std::lround((maxY - line.baseline) * scale)) + Pad - TTF_FontAscent(font);
+    float pen = span.x0;
+    auto draw = [&](char32_t cp) {
+      if (cp >= 0x20) {
+        if (SDL_Surface* g = Glyph(px, cp))
+          Composite(surface, g, static_cast<int>(std::lround((pen - minX) * scale)) + Pad, top, c);
       }
-      const std::string_view slice(run.text.data() + seg.byteBegin, seg.byteEnd - seg.byteBegin);
-      const int count = std::min(seg.characterCount, visible - seg.firstCharacter);
-      std::size_t i = 0;
-      for (int n = 0; n < count && i < slice.size(); ++n) draw(utf8::Next(slice, i));
+      pen += PenAdvance(line, cp, metrics.Advance(cp, run.fontSize));
+    };
+    if (span.segment->ellipsis) {
+      draw(U'\u2026');
+      continue;
     }
+    const std::string_view slice(run.text.data() + span.byteBegin, span.segment->byteEnd - span.byteBegin);
+    std::size_t i = 0;
+    for (int n = 0; n < span.count && i < slice.size(); ++n) draw(utf8::Next(slice, i));
   }
 
   SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,6 +15,9 @@ struct SDL_Texture;
 namespace engine {
 struct DrawCommand;
 class ITextMetrics;
+struct TextLine;
+struct TextRun;
+struct TextSegment;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -49,6 +54,15 @@ class SdlTextCache {
     Texture texture;
     uint64_t lastUsed = 0;
   };
+  // The part of a laid-out segment one command draws.
+  struct Span {
+    const TextLine* line;
+    const TextSegment* segment;
+    const TextRun* run;
+    float x0, x1;           // in the label's local space
+    std::size_t byteBegin;  // in the run's text
+    int count;              // characters (0 for the ellipsis)
+  };
   SDL_Surface* Glyph(int pixelSize, char32_t cp);
 
   SDL_Renderer* _renderer;
@@ -56,6 +70,7 @@ class SdlTextCache {
   std::unordered_map<uint64_t, Entry> _labels;
   std::unordered_map<std::string, Entry> _captions;
   std::unordered_map<uint64_t, SDL_Surface*> _glyphs;
+  std::vector<Span> _spans;  // kept between calls: no allocation in the steady state
   uint64_t _frame = 0;
   uint64_t _rasterizations = 0;
 };

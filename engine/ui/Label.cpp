@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ITextMetrics.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextColors.h"
 #include "engine/ui/UiDiagnostics.h"
@@ -68,6 +70,7 @@ const ParsedText& Label::parsedText() const {
     _parsedValid = true;
     _colorsVersion = colors;
     _layoutValid = false;
+    _spritesValid = false;
     for (const std::string& tag : _parsed.literalTags) {
       const GameObject* go = gameObject();
       UiDiagnostics::WarnOnce("rich-text tag " + tag,
@@ -104,6 +107,35 @@ Color Label::RunColor(const TextRun& run) const {
   Color c = *run.color;
   c.a *= base.a;
   return c;
+}
+
+const Sprite* Label::InlineSprite(int run) const {
+  const ParsedText& parsed = parsedText();
+  if (run < 0 || run >= static_cast<int>(parsed.runs.size())) return nullptr;
+  const uint64_t version = InlineSprites::CurrentVersion();
+  if (!_spritesValid || version != _spritesVersion) {
+    _sprites.assign(parsed.runs.size(), nullptr);
+    for (std::size_t i = 0; i < parsed.runs.size(); ++i) {
+      const TextRun& r = parsed.runs[i];
+      if (r.kind != TextRun::Kind::Sprite) continue;
+      _sprites[i] = InlineSprites::Lookup(r.spriteName);
+      if (_sprites[i]) continue;
+      const GameObject* go = gameObject();
+      UiDiagnostics::WarnOnce("inline sprite " + r.spriteName,
+                              "label \"" + (go ? go->name() : std::string()) + "\": no sprite named \"" + r.spriteName +
+                                  "\" for its <sprite> tag; a placeholder is drawn");
+      _sprites[i] = std::make_shared<Sprite>(r.spriteName, std::filesystem::path(), 0, 0);
+    }
+    _spritesValid = true;
+    _spritesVersion = version;
+  }
+  return _sprites[static_cast<std::size_t>(run)].get();
+}
+
+bool Label::shakes() const {
+  for (const TextRun& r : parsedText().runs)
+    if (r.shake) return true;
+  return false;
 }
 
 }  // namespace engine

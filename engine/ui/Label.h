@@ -1,8 +1,10 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 class ITextMetrics;
+class Sprite;
 
 // A text graphic with rich-text tags (see ParseRichText) and a typewriter reveal: only the first
 // maxVisibleCharacters characters are drawn, the layout stays that of the whole text so nothing
@@ -51,6 +54,11 @@ class Label : public Graphic {
 
   // The colour a run is drawn in: its tag's colour (with the label's alpha applied) or the label's.
   Color RunColor(const TextRun& run) const;
+  // The picture of a <sprite> run (by index into parsedText().runs), from InlineSprites; a
+  // placeholder without a file, named after the tag, when there is none. Null for a text run.
+  const Sprite* InlineSprite(int run) const;
+  // Some run is in <shake>.
+  bool shakes() const;
 
  private:
   void Invalidate();
@@ -70,6 +78,9 @@ class Label : public Graphic {
   mutable Rect _layoutRect;
   mutable const ITextMetrics* _layoutMetrics = nullptr;
   mutable TextLayoutResult _layout;
+  mutable bool _spritesValid = false;
+  mutable uint64_t _spritesVersion = 0;
+  mutable std::vector<std::shared_ptr<const Sprite>> _sprites;  // by run
 };
 
 }  // namespace engine

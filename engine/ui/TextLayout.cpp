@@ -82,6 +82,48 @@ float LineWidth(const std::vector<Item>& items, size_t first, size_t last) {
   return w;
 }
 
+// Spreads a justified line's slack over its spaces, or over the gaps between its characters when
+// it has no spaces. A line cut short by an ellipsis keeps its natural spacing.
+void Justify(TextLine& line, const ParsedText& text, float width) {
+  const bool stretch = line.align == HorizontalAlign::Flush || (line.align == HorizontalAlign::Justified && !line.paragraphEnd);
+  const float slack = width - line.width;
+  if (!stretch || slack <= 0.001f || line.segments.empty()) return;
+  struct Counts {
+    int spaces = 0, characters = 0;
+  };
+  auto count = [&](const TextSegment& seg) {
+    Counts c;
+    const TextRun& run = text.runs[static_cast<size_t>(seg.run)];
+    if (run.kind == TextRun::Kind::Sprite) {
+      c.characters = 1;
+      return c;
+    }
+    for (std::size_t i = seg.byteBegin; i < seg.byteEnd;) {
+      const char32_t cp = utf8::Next(run.text, i);
+      ++c.characters;
+      if (cp == ' ' || cp == '\t') ++c.spaces;
+    }
+    return c;
+  };
+  Counts total;
+  for (const TextSegment& seg : line.segments) {
+    if (seg.ellipsis) return;
+    const Counts c = count(seg);
+    total.spaces += c.spaces;
+    total.characters += c.characters;
+  }
+  if (total.spaces > 0) line.spaceExtra = slack / static_cast<float>(total.spaces);
+  else if (total.characters > 1) line.characterExtra = slack / static_cast<float>(total.characters - 1);
+  else return;
+  for (TextSegment& seg : line.segments) {
+    const Counts c = count(seg);
+    seg.width += static_cast<float>(c.spaces) * line.spaceExtra + static_cast<float>(c.characters) * line.characterExtra;
+  }
+  // Nothing follows the last character.
+  line.segments.back().width -= line.characterExtra;
+  line.width = width;
+}
+
 }  // namespace
 
 TextLayoutResult LayoutText(const ParsedText& text, const TextLayoutSettings& s, const ITextMetrics& m) {
@@ -104,6 +146,7 @@ TextLayoutResult LayoutText(const ParsedText& text, const TextLayoutSettings& s,
       maxSize = a < items.size() ? items[a].fontSize : (a > 0 ? items[a - 1].fontSize : baseSize);
     }
     line.maxFontSize = maxSize;
+    line.paragraphEnd = b >= items.size() || items[b].newline;
     line.height = m.LineHeight(maxSize);
     line.width = LineWidth(items, a, b);
     if (a < items.size()) {
@@ -197,6 +240,7 @@ TextLayoutResult LayoutText(const ParsedText& text, const TextLayoutSettings& s,
     l.top = top;
     l.baseline = top - m.Ascent(l.maxFontSize);
     top -= l.height;
+    Justify(l, text, s.rect.width);
     float hf = l.align == HorizontalAlign::Center ? 0.5f : (l.align == HorizontalAlign::Right ? 1.f : 0.f);
     float x = s.rect.x + (s.rect.width - l.width) * hf;
     for (auto& seg : l.segments) {

@@ -36,7 +36,18 @@ struct TextLine {
   float width = 0;
   float maxFontSize = 0;
   HorizontalAlign align = HorizontalAlign::Left;
+  // The line ends its paragraph (a line break or the end of the text follows it).
+  bool paragraphEnd = false;
+  // Justified lines: the room added after every space, or after every character of a line
+  // without spaces (text in wide characters).
+  float spaceExtra = 0;
+  float characterExtra = 0;
 };
+
+// How far the pen moves past a character of a line: its advance plus what justification adds.
+inline float PenAdvance(const TextLine& line, char32_t cp, float advance) {
+  return advance + line.characterExtra + ((cp == ' ' || cp == '\t') ? line.spaceExtra : 0.f);
+}
 
 struct TextLayoutSettings {
   Rect rect;  // the label's local rect
@@ -53,7 +64,8 @@ struct TextLayoutResult {
 };
 
 // Breaks a parsed text into lines (at spaces, and between wide characters, which need none) and
-// places them in the rect.
+// places them in the rect. Justified lines stretch to the rect's width except the last line of a
+// paragraph; flush lines stretch always.
 TextLayoutResult LayoutText(const ParsedText& text, const TextLayoutSettings& settings, const ITextMetrics& metrics);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDiagnostics.h"
 #include "AllocationCounter.h"
 #include "harness/EngineFixture.h"
 
@@ -80,6 +83,12 @@ class DrawListCanvasTest : public engine::testing::EngineFixture {
   std::shared_ptr<Sprite> sprite;
   DrawListBuilder builder;
 };
+
+int UiDiagnosticsMessagesWith(const std::string& word) {
+  int n = 0;
+  for (const std::string& m : Engine::Current().Service<UiDiagnostics>().messages()) n += m.find(word) != std::string::npos;
+  return n;
+}
 
 void ExpectNear(Vector2 a, Vector2 b) {
   EXPECT_NEAR(a.x, b.x, 0.01f);
@@ -191,6 +200,96 @@ TEST_F(DrawListCanvasTest, LabelsBecomeTextCommandsOverTheirLayout) {
 
   label->SetMaxVisibleCharacters(0);
   EXPECT_EQ(CommandFrom(label), nullptr) << "a typewriter that shows nothing draws nothing";
+}
+
+TEST_F(DrawListCanvasTest, InlineSpritesDrawAfterTheirTextAndMissingOnesAsPlaceholders) {
+  InlineSprites::Current().SetResolver([this](std::string_view name) -> std::shared_ptr<const Sprite> {
+    return name == "coin" ? sprite : nullptr;
+  });
+  auto* label = Make<Label>("label", MakeCanvas("c", true), {0, 0}, {400, 100});
+  label->SetFontSize(20);
+  label->SetAlignment(TextAnchor::UpperLeft);
+  label->SetText("ab<sprite name=\"coin\">c<sprite name=\"nowhere\">");
+  std::vector<const DrawCommand*> quads;
+  auto build = [&] {
+    quads.clear();
+    for (const DrawCommand& c : builder.Build().commands)
+      if (c.source == label && c.kind == DrawCommand::Kind::Quad) quads.push_back(&c);
+  };
+  build();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0]->sprite, sprite.get());
+  // A square of the font size after "ab" (20 units in), standing on the first line.
+  const TextLine& line = label->layout().lines.at(0);
+  const float left = label->rectTransform()->rect().x + 20;
+  const Vector3 topLeft = builder.list().commands[0].textToScreen.MultiplyPoint({left, line.baseline + 16});
+  ExpectNear(quads[0]->corners[0], {topLeft.x, topLeft.y});
+  ExpectNear(quads[0]->corners[2], {topLeft.x + 20, topLeft.y + 20});
+  ASSERT_TRUE(quads[1]->sprite);
+  EXPECT_EQ(quads[1]->sprite->name(), "nowhere");
+  EXPECT_TRUE(quads[1]->sprite->path().empty()) << "a placeholder, which the front end draws as a named box";
+  EXPECT_EQ(UiDiagnosticsMessagesWith("nowhere"), 1);
+  build();
+  EXPECT_EQ(UiDiagnosticsMessagesWith("nowhere"), 1) << "told once";
+
+  label->SetMaxVisibleCharacters(2);  // the typewriter has not reached the pictures yet
+  build();
+  EXPECT_TRUE(quads.empty());
+  label->SetMaxVisibleCharacters(3);
+  build();
+  EXPECT_EQ(quads.size(), 1u);
+
+  // A new source is asked again.
+  auto gem = std::make_shared<Sprite>("gem", "gem.png", 50, 100);
+  InlineSprites::Current().SetResolver([gem](std::string_view) { return gem; });
+  label->SetMaxVisibleCharacters(99);
+  build();
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[1]->sprite, gem.get());
+  EXPECT_NEAR(quads[1]->corners[1].x - quads[1]->corners[0].x, 10, 0.01f) << "fitted in its square, shape kept";
+}
+
+TEST_F(DrawListCanvasTest, ShakingCharactersMoveOnTheirOwnAndTheRestHoldsStill) {
+  auto* label = Make<Label>("label", MakeCanvas("c", true), {0, 0}, {400, 100});
+  label->SetFontSize(40);
+  label->SetText("calm <shake>NO !</shake>");
+  auto commands = [&] {
+    std::vector<DrawCommand> out;
+    for (const DrawCommand& c : builder.Build().commands)
+      if (c.source == label) out.push_back(c);
+    return out;
+  };
+  std::vector<DrawCommand> a = commands();
+  ASSERT_EQ(a.size(), 4u) << "the steady text, then N, O and ! (the space shows nothing)";
+  EXPECT_EQ(a[0].textPart, DrawCommand::TextPart::Steady);
+  const Affine2D still = a[0].textToScreen;
+  const int expected[] = {5, 6, 8};
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(a[static_cast<size_t>(i)].textPart, DrawCommand::TextPart::Shaking);
+    EXPECT_EQ(a[static_cast<size_t>(i)].firstCharacter, expected[i - 1]);
+    EXPECT_EQ(a[static_cast<size_t>(i)].visibleCharacters, expected[i - 1] + 1);
+    const float dx = a[static_cast<size_t>(i)].textToScreen.tx - still.tx, dy = a[static_cast<size_t>(i)].textToScreen.ty - still.ty;
+    EXPECT_LE(std::fabs(dx), 2.f);
+    EXPECT_LE(std::fabs(dy), 2.f);
+  }
+  EXPECT_FALSE(a[1].textToScreen.tx == a[2].textToScreen.tx && a[1].textToScreen.ty == a[2].textToScreen.ty)
+      << "each character goes its own way";
+
+  // Over time the characters move; the steady text does not.
+  bool moved = false;
+  for (int frame = 0; frame < 10 && !moved; ++frame) {
+    engine().Step(0.05);
+    std::vector<DrawCommand> b = commands();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].textToScreen.tx, still.tx);
+    moved = b[1].textToScreen.tx != a[1].textToScreen.tx || b[1].textToScreen.ty != a[1].textToScreen.ty;
+  }
+  EXPECT_TRUE(moved);
+
+  label->SetText("calm");
+  std::vector<DrawCommand> c = commands();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].textPart, DrawCommand::TextPart::All);
 }
 
 TEST_F(DrawListCanvasTest, FilledAndSlicedImages) {

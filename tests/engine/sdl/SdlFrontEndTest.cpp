@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -174,6 +176,46 @@ TEST_F(SdlFrontEndTest, LabelTextIsDrawnInItsRunColours) {
   label->SetAlignment(TextAnchor::MiddleCenter);
   Frame();
   ExpectColor(Pixel(202, 360), {0, 255, 0}, 10);
+}
+
+TEST_F(SdlFrontEndTest, InlineSpritesAreDrawnInTheirLineAndUnknownOnesAsPlaceholders) {
+  const auto path = WriteFile("coin.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                              "<rect width='64' height='64' fill='#00ff00'/></svg>");
+  auto coin = std::make_shared<Sprite>("coin", path, 64, 64);
+  InlineSprites::Current().SetResolver([coin](std::string_view name) { return name == "coin" ? coin : nullptr; });
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  for (auto [y, name] : {std::pair{300.f, "coin"}, std::pair{-300.f, "nowhere"}}) {
+    auto* label = MakeGraphic<Label>(canvas, {0, y}, {700, 300});
+    label->SetFontSize(200);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetText(std::string("<sprite name=\"") + name + "\">");
+  }
+  ::testing::internal::CaptureStderr();
+  Frame(2);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  // 300 design units are 169 pixels: the pictures sit around (202, 360 -/+ 169).
+  ExpectColor(Pixel(202, 360 - 169), {0, 255, 0}, 10);
+  const Rgb p = Pixel(202 - 40, 360 + 169 - 40);  // inside the box, off the caption
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.g, 30);
+  EXPECT_GT(p.b, 100);
+  EXPECT_NE(err.find("\"nowhere\""), std::string::npos) << err;
+  EXPECT_EQ(err.find("\"nowhere\"", err.find("\"nowhere\"") + 1), std::string::npos) << "reported once: " << err;
+}
+
+TEST_F(SdlFrontEndTest, ShakingCharactersMoveWithoutBeingRasterisedAgain) {
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* label = MakeGraphic<Label>(canvas, {0, 0}, {700, 200});
+  label->SetFontSize(80);
+  label->SetText("<shake>WOW</shake> ok");
+  Frame();
+  const uint64_t first = app->stats().labelRasterizations;
+  EXPECT_EQ(first, 4u) << "the steady text and each shaking character";
+  Frame(30);  // half a second: the characters have jumped about ten times
+  EXPECT_EQ(app->stats().labelRasterizations, first);
 }
 
 TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold) {

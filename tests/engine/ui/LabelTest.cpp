@@ -159,5 +159,46 @@ TEST_F(LabelTest, ColourNamesComeFromTheGamesTableAsWell) {
   EXPECT_EQ(l->parsedText().runs.back().color, Color::FromRgba32(255, 128, 0));
 }
 
+TEST_F(LabelTest, JustifiedLinesReachBothEdgesExceptAParagraphsLast) {
+  // Default metrics: 10 per narrow character, 20 per wide one, at size 20.
+  Label* l = MakeLabel({100, 200});
+  l->SetText("<align=justified>aa <color=red>bb</color> cc dd ee ff\nlast line");
+  const auto& lines = l->layout().lines;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(LineText(*l, lines[0]), "aa bb cc");
+  // 80 wide with two spaces: each space takes 10 more, over every run of the line.
+  EXPECT_FLOAT_EQ(lines[0].spaceExtra, 10);
+  ASSERT_EQ(lines[0].segments.size(), 3u);
+  EXPECT_FLOAT_EQ(lines[0].segments[0].x, 0);
+  EXPECT_FLOAT_EQ(lines[0].segments[1].x, 40);
+  EXPECT_FLOAT_EQ(lines[0].segments[2].x, 60);
+  EXPECT_FLOAT_EQ(lines[0].segments[2].x + lines[0].segments[2].width, 100);
+  // Lines that end a paragraph keep their spacing, on the left.
+  for (int i : {1, 2}) {
+    EXPECT_FLOAT_EQ(lines[static_cast<size_t>(i)].spaceExtra, 0) << i;
+    EXPECT_FLOAT_EQ(lines[static_cast<size_t>(i)].segments[0].x, 0) << i;
+  }
+
+  l->SetText("<align=flush>aa bb cc dd ee ff\nlast line");
+  for (const TextLine& line : l->layout().lines) EXPECT_FLOAT_EQ(line.width, 100);
+
+  // Without spaces the room goes between the characters; the pen lands on the right edge.
+  l->SetText("<align=justified>あいうえおかき");
+  l->rectTransform()->SetSizeDelta({110, 200});
+  const TextLine& wide = l->layout().lines.at(0);
+  EXPECT_FLOAT_EQ(wide.characterExtra, 2.5f);
+  float pen = wide.segments[0].x;
+  for (char32_t cp : std::u32string(U"あいうえ")) pen += PenAdvance(wide, cp, 20);
+  EXPECT_FLOAT_EQ(pen + 20, 110);
+  EXPECT_FLOAT_EQ(l->layout().lines.at(1).characterExtra, 0);
+
+  // A line cut short by an ellipsis is not stretched.
+  l->SetText("<align=flush>aaaa bbbb cccc dddd eeee");
+  l->rectTransform()->SetSizeDelta({100, 50});
+  l->SetOverflowMode(TextOverflow::Ellipsis);
+  EXPECT_FLOAT_EQ(l->layout().lines.at(1).spaceExtra, 0);
+  EXPECT_FLOAT_EQ(l->layout().lines.at(0).spaceExtra, 10);
+}
+
 }  // namespace
 }  // namespace engine::testing
