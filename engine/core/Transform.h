@@ -11,7 +11,9 @@ namespace engine {
 class Transform : public Component {
  public:
   Transform() = default;
-  Transform(const Transform&) = default;
+  // A copy is a plain Transform until a RectTransform's own constructor says otherwise.
+  Transform(const Transform& o)
+      : Component(o), _localPosition(o._localPosition), _localScale(o._localScale), _localEuler(o._localEuler) {}
 
   Vector3 localPosition() const { return _localPosition; }
   virtual void SetLocalPosition(Vector3 p) { _localPosition = p; }
@@ -57,9 +59,13 @@ class Transform : public Component {
   friend class GameObject;
 
  private:
+  friend class RectTransform;
+
   Vector3 _localPosition{};
   Vector3 _localScale{1, 1, 1};
   Vector3 _localEuler{};
+  // Set by RectTransform: the canvas pass asks every object it visits, and a cast costs more.
+  bool _isRect = false;
 };
 
 }  // namespace engine

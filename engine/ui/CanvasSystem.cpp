@@ -23,6 +23,13 @@ Affine2D LocalMatrix(const Transform* t) {
   return Affine2D::TRS(p, angle, s);
 }
 
+// parentWorld * LocalMatrix(t), shorter when neither turns nor shears (the usual UI case).
+Affine2D World(const Affine2D& p, const Transform* t) {
+  Vector3 lp = t->localPosition(), s = t->localScale();
+  if (t->localEulerAngles().z != 0 || p.b != 0 || p.c != 0) return p * LocalMatrix(t);
+  return {p.a * s.x, 0, 0, p.d * s.y, p.a * lp.x + p.tx, p.d * lp.y + p.ty, p.tz + lp.z};
+}
+
 std::array<Vector3, 4> Corners(const Affine2D& m, const Rect& r) {
   return {m.MultiplyPoint({r.xMin(), r.yMin(), 0}), m.MultiplyPoint({r.xMin(), r.yMax(), 0}),
           m.MultiplyPoint({r.xMax(), r.yMax(), 0}), m.MultiplyPoint({r.xMax(), r.yMin(), 0})};
@@ -39,6 +46,22 @@ Rect Bounds(const std::array<Vector3, 4>& c) {
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Bounds(Corners(m, r)), without the corners when m neither turns nor shears.
+Rect WorldBounds(const Affine2D& m, const Rect& r) {
+  if (m.b != 0 || m.c != 0) return Bounds(Corners(m, r));
+  float x0 = m.a * r.xMin() + m.tx, x1 = m.a * r.xMax() + m.tx;
+  float y0 = m.d * r.yMin() + m.ty, y1 = m.d * r.yMax() + m.ty;
+  return {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+}
+
+// Asks for every cache line of an object without waiting for them (the loop unrolls).
+template <std::size_t Size>
+void Prefetch(const void* p) {
+  const char* at = static_cast<const char*>(p);
+  for (std::size_t off = 0; off < Size; off += 64) __builtin_prefetch(at + off);
+  __builtin_prefetch(at + Size - 1);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -113,8 +136,10 @@ void CanvasSystem::Rebuild() {
   for (std::size_t i = 0; i < _order.size(); ++i) _rank[_order[i]] = i;
 
   // Usually the elements already come grouped in batch order; regroup them only when not.
+  // (With a single batch they are, and its range is all of them.)
+  bool single = _batches.size() == 1;
   bool grouped = true;
-  for (std::size_t i = 1; i < _elementBatch.size() && grouped; ++i)
+  for (std::size_t i = 1; !single && i < _elementBatch.size() && grouped; ++i)
     grouped = _rank[_elementBatch[i - 1]] <= _rank[_elementBatch[i]];
   if (!grouped) {
     _index.resize(_elements.size());
@@ -137,6 +162,7 @@ void CanvasSystem::Rebuild() {
   for (std::size_t bi : _order) {
     CanvasBatch b = _batches[bi];
     b.begin = at;
+    if (single) at = _elements.size();
     while (at < _elements.size() && _elementBatch[at] == bi) ++at;
     b.end = at;
     _sortedBatches.push_back(b);
@@ -144,7 +170,8 @@ void CanvasSystem::Rebuild() {
   _batches.swap(_sortedBatches);
 }
 
-void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect, bool isRoot) {
+void CanvasSystem::Visit(const Walk& above, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect,
+                         bool isRoot) {
   if (!go->activeSelf()) return;
   RectTransform* rt = RectTransform::Of(go);
   Rect rect;
@@ -153,9 +180,9 @@ void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, c
     if (VerticalLayoutGroup* layout = rt->layoutGroup()) layout->SetLayoutNow();
     rect = rt->RectIn(parentRect);
   }
-  Affine2D world = parentWorld * LocalMatrix(go->transform());
+  Affine2D world = World(parentWorld, go->transform());
 
-  Walk saved = w;
+  Walk w = above;  // what this object changes holds for its subtree only
   if (rt) {
     if (CanvasGroup* g = rt->canvasGroup()) {
       if (g->ignoreParentGroups()) {
@@ -172,27 +199,36 @@ void CanvasSystem::Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, c
       CanvasBatch b;
       b.canvas = nested;
       b.rootCanvas = w.root;
-      b.overlay = _batches[saved.batch].overlay;
+      b.overlay = _batches[above.batch].overlay;
       b.sortingLayer = static_cast<int>(nested->sortingLayer());
       b.sortingOrder = nested->sortingOrder();
       _batches.push_back(b);
     }
-    if (Graphic* g = rt->graphic()) {
-      _elementBatch.push_back(w.batch);
-      _elements.push_back(CanvasElement{g, w.root, world, rect, Bounds(Corners(world, rect)), w.alpha,
-                                        g->raycastTarget() && w.blocks, w.clipped, w.clip});
-    }
-    if (rt->mask()) {
-      Rect r = Bounds(Corners(world, rect));
-      w.clip = w.clipped ? Intersect(w.clip, r) : r;
-      w.clipped = true;
+    Graphic* g = rt->graphic();
+    bool mask = rt->mask() != nullptr;
+    if (g || mask) {
+      Rect bounds = WorldBounds(world, rect);
+      if (g) {
+        _elementBatch.push_back(w.batch);
+        _elements.emplace_back(g, w.root, world, rect, bounds, w.alpha, g->raycastTarget() && w.blocks, w.clipped,
+                               w.clip);
+      }
+      if (mask) {
+        w.clip = w.clipped ? Intersect(w.clip, bounds) : bounds;
+        w.clipped = true;
+      }
     }
   }
 
   // Children may be added or destroyed by nothing here, but guard the index anyway.
   const auto& children = go->children();
+  // The walk waits on memory more than it computes: ask for the children's objects and
+  // transforms all at once rather than one miss after another.
+  for (const auto& child : children) {
+    Prefetch<sizeof(GameObject)>(child.get());
+    Prefetch<sizeof(RectTransform)>(child->transform());
+  }
   for (std::size_t i = 0; i < children.size(); ++i) Visit(w, children[i].get(), world, rect, false);
-  w = saved;
 }
 
 void CanvasSystem::Raycast(Vector2 screen, std::vector<Hit>& out) const {

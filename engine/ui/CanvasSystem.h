@@ -70,7 +70,7 @@ class CanvasSystem : public EngineService {
 
  private:
   struct Walk;
-  void Visit(Walk& w, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect, bool isRoot);
+  void Visit(const Walk& above, GameObject* go, const Affine2D& parentWorld, const Rect& parentRect, bool isRoot);
 
   std::vector<Canvas*> _canvases;  // in the order they were enabled
   std::vector<CanvasElement> _elements;

@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -13,16 +11,8 @@ RectTransform::RectTransform(const RectTransform& other)
       _pivot(other._pivot),
       _sizeDelta(other._sizeDelta),
       _anchoredPosition(other._anchoredPosition),
-      _written(other._written) {}
-
-RectTransform* RectTransform::Of(const GameObject* go) {
-  if (!go) return nullptr;
-  Transform* t = go->transform();
-  // The canvas pass asks for every object it visits: settle the common cases without a cast.
-  const std::type_info& type = typeid(*t);
-  if (type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
-  if (type == typeid(Transform)) return nullptr;
-  return dynamic_cast<RectTransform*>(t);
+      _written(other._written) {
+  _isRect = true;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -32,32 +22,7 @@ Rect RectTransform::ParentRect() const {
   return {};
 }
 
-Vector2 RectTransform::SizeIn(const Rect& parentRect) const {
-  return {_sizeDelta.x + (_anchorMax.x - _anchorMin.x) * parentRect.width,
-          _sizeDelta.y + (_anchorMax.y - _anchorMin.y) * parentRect.height};
-}
-
-Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
-  float ax = _anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x;
-  float ay = _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y;
-  return {parentRect.x + parentRect.width * ax, parentRect.y + parentRect.height * ay};
-}
-
-void RectTransform::SyncWithParent(const Rect& parentRect) {
-  Vector3 cur = Transform::localPosition();
-  Vector2 ref = AnchorReference(parentRect);
-  if (cur.x != _written.x || cur.y != _written.y) _anchoredPosition = Vector2{cur.x, cur.y} - ref;
-  Vector2 want = ref + _anchoredPosition;
-  if (want.x != cur.x || want.y != cur.y) Transform::SetLocalPosition({want.x, want.y, cur.z});
-  _written = want;
-}
-
 Rect RectTransform::rect() const { return RectIn(ParentRect()); }
-
-Rect RectTransform::RectIn(const Rect& parentRect) const {
-  Vector2 size = SizeIn(parentRect);
-  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
-}
 
 Vector2 RectTransform::anchoredPosition() const {
   Vector3 cur = Transform::localPosition();

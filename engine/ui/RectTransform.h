@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-  RectTransform() = default;
+  RectTransform() { _isRect = true; }
   RectTransform(const RectTransform& other);
 
   Vector2 anchorMin() const { return _anchorMin; }
@@ -67,9 +68,19 @@ class RectTransform : public Transform {
   // The parent's local rect, or an empty rect at the origin when the parent is not a RectTransform.
   Rect ParentRect() const;
   // Brings the base local position in line with the layout values for a parent rect.
-  void SyncWithParent(const Rect& parentRect);
+  void SyncWithParent(const Rect& parentRect) {
+    Vector3 cur = Transform::localPosition();
+    Vector2 ref = AnchorReference(parentRect);
+    if (cur.x != _written.x || cur.y != _written.y) _anchoredPosition = Vector2{cur.x, cur.y} - ref;
+    Vector2 want = ref + _anchoredPosition;
+    if (want.x != cur.x || want.y != cur.y) Transform::SetLocalPosition({want.x, want.y, cur.z});
+    _written = want;
+  }
   // rect() for a given parent rect.
-  Rect RectIn(const Rect& parentRect) const;
+  Rect RectIn(const Rect& parentRect) const {
+    Vector2 size = SizeIn(parentRect);
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  }
   Graphic* graphic() const { return _graphic; }
   CanvasGroup* canvasGroup() const { return _group; }
   Canvas* canvas() const { return _canvas; }
@@ -87,11 +98,23 @@ class RectTransform : public Transform {
   void Detach(VerticalLayoutGroup* l) { if (_layout == l) _layout = nullptr; }
 
   // The RectTransform of an object, or null when it has a plain Transform.
-  static RectTransform* Of(const GameObject* go);
+  static RectTransform* Of(const GameObject* go) {
+    if (!go) return nullptr;
+    Transform* t = go->transform();
+    return t->_isRect ? static_cast<RectTransform*>(t) : nullptr;
+  }
 
  private:
-  Vector2 AnchorReference(const Rect& parentRect) const;
-  Vector2 SizeIn(const Rect& parentRect) const;
+  // Inline, with SyncWithParent and RectIn: the canvas pass runs them for every object.
+  Vector2 AnchorReference(const Rect& parentRect) const {
+    float ax = _anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x;
+    float ay = _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y;
+    return {parentRect.x + parentRect.width * ax, parentRect.y + parentRect.height * ay};
+  }
+  Vector2 SizeIn(const Rect& parentRect) const {
+    return {_sizeDelta.x + (_anchorMax.x - _anchorMin.x) * parentRect.width,
+            _sizeDelta.y + (_anchorMax.y - _anchorMin.y) * parentRect.height};
+  }
   // Applies a change of the layout values: this object's position and its children's.
   void Relayout(bool childrenToo);
   void RelayoutChildren();
