@@ -8,6 +8,7 @@
 #include "foundation/FadeScreen.h"
 #include "foundation/I2LocalizationLanguageSwitcher.h"
 #include "foundation/SceneLoader.h"
+#include "foundation/audio/MarquetAudioManager.h"
 
 namespace Korvane::Scripts::Scenes::Main {
 
@@ -45,6 +46,9 @@ void MainScene::Build(engine::Scene&) {
 
     // Lives as long as the run, so every screen's texts follow the language setting.
     engine::GameObject::Create("LanguageSwitcher")->AddComponent<Marquet::I2LocalizationLanguageSwitcher>();
+
+    // Here, so the music goes on across scene switches.
+    Common::Audio::MarquetAudioManager::Create();
 }
 
 } // namespace Korvane::Scripts::Scenes::Main
