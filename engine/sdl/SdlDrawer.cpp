@@ -175,7 +175,11 @@ void SdlDrawer::CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& src, 
   const int cy0 = std::max(src.y, t.coreY), cy1 = std::min(src.y + src.h, t.coreY + t.coreH);
   const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
   if (col.a != 255 || cx1 <= cx0 || cy1 <= cy0 || (cx1 - cx0) * (cy1 - cy0) * kx * ky < 1024) {
-    SDL_RenderCopyF(_renderer, t.texture, &src, &dst);
+    // On the same whole pixels as the split copy below, so neighbouring parts (the nine pieces of
+    // a sliced picture) leave no gap between them whichever way each is drawn.
+    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    const SDL_Rect d{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0, static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+    if (d.w > 0 && d.h > 0) SDL_RenderCopy(_renderer, t.texture, &src, &d);
     return;
   }
   auto X = [&](int sx) { return static_cast<int>(std::lround(dst.x + static_cast<float>(sx - src.x) * kx)); };
