@@ -312,7 +312,8 @@ def write_melody(p, rhythms, start, low, high, phrase_bars=4, plan="AABA", seed_
                 if length < 0:
                     beat += -length
                     continue
-                strong = abs(beat - round(beat)) < 1e-6 and int(round(beat)) % 2 == 0
+                # Strong: the bar's halves in 4/4, its dotted quarters in 6/8.
+                strong = abs(beat - round(beat)) < 1e-6 and int(round(beat)) % (3 if p.beats == 6 else 2) == 0
                 target = prev + contour[ci % len(contour)] * 2 if strong else None
                 ci += 1
                 if strong or last:
