@@ -14,13 +14,16 @@
 #include "engine/core/GameObject.h"
 #include "foundation/audio/BgmExtension.h"
 #include "foundation/audio/MarquetAudioManager.h"
+#include "foundation/FoundationScenes.h"
 #include "foundation/audio/SeExtension.h"
+#include "foundation/demo/SwitchDemoScenes.h"
 #include "harness/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::RecordingAudioBackend;
+using Korvane::Scripts::Demo::SwitchDemoScenes;
 using Kind = RecordingAudioBackend::Kind;
 using Korvane::Scripts::SaveData::Save;
 using Korvane::Scripts::Scenes::Common::Audio::Bgm;
@@ -298,17 +301,54 @@ TEST_F(MarquetAudioManagerTest, IdsWithoutAClipPlayNothingAndThrowNothing) {
     MarquetAudioManager* audio = Create();
     audio->PlayBgm(Bgm::Title);
     backend->Clear();
+    ::testing::internal::CaptureStderr();
     audio->PlayBgm(Bgm::None);  // "none" is no file: the music source plays nothing
     audio->PlayBgm(static_cast<Bgm>(15));
     audio->PlaySe(Se::None);
     audio->PlaySe(static_cast<Se>(99));
     audio->FadePlayBgm(static_cast<Bgm>(-3), 1, 0.1f).Forget();
+    audio->PlaySe(static_cast<Se>(99));
     Step(20, Frame);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told,
+              "audio: no clip at Audios/Bgm/none\n"
+              "audio: no music with id 15\n"
+              "audio: no effect with id 99\n"
+              "audio: no music with id -3\n");
     EXPECT_EQ(Count(Kind::PlayMusic), 0);
     EXPECT_TRUE(backend->effects().empty());
     EXPECT_FALSE(Music().IsPlaying());
     EXPECT_TRUE(rt->errors().empty());
     EXPECT_EQ(Music().cachedClipCount(), 1u);  // only the clip that loaded
+}
+
+TEST_F(MarquetAudioManagerTest, TheSameMusicWithAFadeNeverEndsInSilence) {
+    MarquetAudioManager* audio = Create(1.0f);
+    audio->PlayBgm(Bgm::Store);
+    Step(10, Frame);
+    audio->PlayBgm(Bgm::Store, 1, 0.25f, true);
+    Step(60, Frame);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(backend->musicClip(), "bgm_store");
+    EXPECT_FLOAT_EQ(backend->musicVolume(), 1);
+    EXPECT_FALSE(Music().IsFading());
+}
+
+TEST_F(MarquetAudioManagerTest, TheMusicGoesOnAcrossSceneSwitches) {
+    Korvane::Scripts::RegisterFoundationScenes();
+    SwitchDemoScenes::Register();
+    engine().scenes().LoadSceneAsync(SwitchDemoScenes::SceneA);
+    ASSERT_TRUE(rt->StepUntil([] { return MarquetAudioManager::Instance() != nullptr; }, 10));
+    MarquetAudioManager* audio = MarquetAudioManager::Instance();
+    audio->PlayBgm(Bgm::Home);
+    // The demo switches to its other scene after a second, through a fade.
+    ASSERT_TRUE(rt->StepUntil([&] { return engine().scenes().GetSceneByName(SwitchDemoScenes::SceneA) == nullptr; }, 300));
+    Step(60, Frame);
+    EXPECT_EQ(MarquetAudioManager::Instance(), audio);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Count(Kind::PlayMusic), 1);
+    EXPECT_EQ(Count(Kind::StopMusic), 0);
+    EXPECT_TRUE(rt->errors().empty());
 }
 
 TEST_F(MarquetAudioManagerTest, ClipsAreLoadedOnceAndMissesAreNotKept) {
