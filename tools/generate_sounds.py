@@ -37,8 +37,8 @@ def title():
     ml.pad_chords(p, ml.pad, 57, 69, 0.8)
     ml.arpeggio(p, ml.harp, [0, 1, 2, 3, 2, 1, 2, 3], 0.5, 62, 79, 0.35)
     ml.bass_line(p, ml.bass_round, [(0, 1, "r"), (1.5, 0.5, "r"), (2, 1, "f"), (3, 1, "o")], 38, 0.75)
-    ml.drums(p, "k...s...k.k.s...", gain=0.8)
-    ml.drums(p, "h.h.h.h.h.h.h.ho", gain=0.7)
+    ml.drums(p, "k...s...k.k.s...", gain=0.8, fill="k...s...k.s.ssss")
+    ml.drums(p, "h.H.h.H.h.H.h.Ho", gain=0.7)
     return p.render(0.2)
 
 
@@ -98,7 +98,7 @@ def store():
     ml.comp(p, ml.guitar, [(0.5, 0.4), (1.5, 0.4), (2.5, 0.4), (3.5, 0.4)], 59, 71, 0.45)
     ml.bass_line(p, ml.bass_round, [(0, 0.9, "r"), (1, 0.9, "f"), (2, 0.9, "o"), (3, 0.5, "f"), (3.5, 0.5, "a")],
                  40, 0.7)
-    ml.drums(p, "k...s..kk...s...", gain=0.75)
+    ml.drums(p, "k...s..kk...s...", gain=0.75, fill="k...s..kk.s.s.ss")
     ml.drums(p, "..h...h...h...h.", gain=0.6)
     return p.render(0.18)
 
@@ -112,8 +112,8 @@ def fever():
     ml.play(p, ml.marimba, mel, 0.5, transpose=-12)
     ml.comp(p, ml.guitar, [(0.5, 0.3), (1.5, 0.3), (2.5, 0.3), (3.5, 0.3)], 59, 71, 0.4)
     ml.bass_line(p, ml.bass_synth, [(i * 0.5, 0.45, "r" if i % 4 != 3 else "o") for i in range(8)], 40, 0.55)
-    ml.drums(p, "k...s...k.k.s..s", gain=0.8)
-    ml.drums(p, "hhhhhhhhhhhhhhho", gain=0.45)
+    ml.drums(p, "k...s...k.k.s..s", gain=0.8, fill="k...s...k.s.ssss")
+    ml.drums(p, "hHhHhHhHhHhHhHho", gain=0.45)
     return p.render(0.15)
 
 
@@ -152,7 +152,7 @@ def quest():
     ml.arpeggio(p, ml.strings, [0, 0, 1, 0, 2, 0, 1, 0], 0.5, 50, 69, 0.55, hold=0.45)
     ml.pad_chords(p, ml.pad, 55, 67, 0.5)
     ml.bass_line(p, ml.bass_round, [(0, 1.5, "r"), (1.5, 0.5, "r"), (2, 1.5, "f"), (3.5, 0.5, "r")], 38, 0.7)
-    ml.drums(p, "t..t..T.t...s...", gain=0.7, toms=(43, 50))
+    ml.drums(p, "t..t..T.t...s...", gain=0.7, toms=(43, 50), fill="t..t..T.t.TTtttt")
     ml.drums(p, "..h...h...h...h.", gain=0.4)
     return p.render(0.24)
 
@@ -166,8 +166,8 @@ def battle_1():
     ml.play(p, ml.lead_saw, mel, 0.7)
     ml.comp(p, ml.power, [(0, 0.7), (0.75, 0.7), (1.5, 0.4), (2, 0.7), (2.75, 0.7), (3.5, 0.4)], 40, 55, 0.5)
     ml.bass_line(p, ml.bass_synth, [(i * 0.5, 0.45, "r") for i in range(8)], 28, 0.6)
-    ml.drums(p, "k.k.s..kk.k.s.ss", gain=0.85)
-    ml.drums(p, "h.h.h.h.h.h.h.h.", gain=0.55)
+    ml.drums(p, "k.k.s..kk.k.s.ss", gain=0.85, fill="k.k.s..kk.sssTTt")
+    ml.drums(p, "h.H.h.H.h.H.h.H.", gain=0.55)
     return p.render(0.14)
 
 
@@ -179,7 +179,7 @@ def battle_2():
     ml.play(p, ml.lead_brass, mel, 0.75)
     ml.arpeggio(p, ml.bass_synth, [0, 0, 2, 0, 1, 0, 2, 1] * 2, 0.25, 36, 55, 0.45, hold=0.22)
     ml.pad_chords(p, ml.strings, 55, 70, 0.7)
-    ml.drums(p, "k..k..t.k.k.T..s", gain=0.8, toms=(41, 47))
+    ml.drums(p, "k..k..t.k.k.T..s", gain=0.8, toms=(41, 47), fill="k..k..t.k.TTTttt")
     ml.drums(p, "h.hhh.hhh.hhh.hh", gain=0.35)
     return p.render(0.2)
 

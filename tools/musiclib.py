@@ -206,9 +206,10 @@ def tom(p, m, strength=1.0):
     return sl.sweep(sl.SINE, hz * 1.5, hz, int(0.35 * sl.SR), amp=0.7 * strength, decay=0.1, curve=2.0)
 
 
-def drums(p, pattern, bars=None, gain=1.0, toms=(45, 50)):
-    """A drum pattern of one bar, one character per step: k kick, s snare, h hat, o open hat,
-    c shaker, t/T low/high tom, K soft kick, S soft snare (ghost), '.' rest."""
+def drums(p, pattern, bars=None, gain=1.0, toms=(45, 50), fill=None):
+    """A drum pattern of one bar, one character per step: k kick, s snare, h hat, H soft hat,
+    o open hat, c shaker, t/T low/high tom, K soft kick, S soft snare (ghost), '.' rest.
+    `fill` replaces the pattern in the last bar of every four, closing the phrase."""
     steps = len(pattern)
     step_beats = p.beats / steps
     sounds = {
@@ -216,7 +217,7 @@ def drums(p, pattern, bars=None, gain=1.0, toms=(45, 50)):
         "H": hat(p, 0.5), "o": hat(p, 1.0, True), "c": shaker(p), "t": tom(p, toms[0]), "T": tom(p, toms[1]),
     }
     for bar in range(bars if bars is not None else p.bars):
-        for i, ch in enumerate(pattern):
+        for i, ch in enumerate(fill if fill and bar % 4 == 3 else pattern):
             if ch in sounds:
                 p.add(sounds[ch], bar * p.beats + i * step_beats, gain)
 
