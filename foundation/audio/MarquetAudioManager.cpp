@@ -1,5 +1,6 @@
 #include "foundation/audio/MarquetAudioManager.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "data/save/Save.h"
@@ -62,7 +63,20 @@ void MarquetAudioManager::OnDestroy() {
     if (slot.get() == this) slot = nullptr;
 }
 
+void MarquetAudioManager::TellUnknown(Bgm bgm) {
+    if (!BgmExtension::GetName(bgm).empty()) return;
+    if (_toldUnknown.emplace('b', static_cast<int>(bgm)).second)
+        std::fprintf(stderr, "audio: no music with id %d\n", static_cast<int>(bgm));
+}
+
+void MarquetAudioManager::TellUnknown(Se se) {
+    if (se == Se::None || !SeExtension::GetName(se).empty()) return;
+    if (_toldUnknown.emplace('s', static_cast<int>(se)).second)
+        std::fprintf(stderr, "audio: no effect with id %d\n", static_cast<int>(se));
+}
+
 void MarquetAudioManager::PlayBgm(Bgm bgm, float volume, float fadeDuration, bool loop) {
+    TellUnknown(bgm);
     if (!(fadeDuration > 0)) {
         if (auto* manager = _audioManager.get()) manager->PlayBgm(BgmExtension::GetName(bgm), volume, 0, loop);
         return;
@@ -71,6 +85,7 @@ void MarquetAudioManager::PlayBgm(Bgm bgm, float volume, float fadeDuration, boo
 }
 
 engine::Task<> MarquetAudioManager::FadePlayBgm(Bgm bgm, float volume, float fadeDuration, bool loop) {
+    TellUnknown(bgm);
     // Nothing of this object is touched after the wait: the wait belongs to no object.
     engine::Ref<Utility::AudioManager> manager = _audioManager;
     if (manager) manager->StopBgm(fadeDuration);
@@ -103,6 +118,7 @@ void MarquetAudioManager::SetSeMasterVolume(float volume) {
 }
 
 void MarquetAudioManager::PlaySe(Se se, float volume, float pitch) {
+    TellUnknown(se);
     if (auto* manager = _audioManager.get()) manager->PlaySe(SeExtension::GetName(se), volume, pitch);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <utility>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Task.h"
@@ -53,7 +56,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // An id that is no member plays nothing; it is told once on stderr.
+    void TellUnknown(Bgm bgm);
+    void TellUnknown(Se se);
+
     engine::Ref<Utility::AudioManager> _audioManager;
+    std::set<std::pair<char, int>> _toldUnknown;
 };
 
 } // namespace Korvane::Scripts::Scenes::Common::Audio
