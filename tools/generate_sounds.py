@@ -3,7 +3,8 @@
 seeded noise) into 16-bit mono 44.1 kHz WAV; the ".mp3" clips are then encoded with lame.
 
   generate_sounds.py [--out DIR] [--only NAME ...] [--jobs N]
-  generate_sounds.py --check DIR     regenerate into a temporary folder and compare with DIR
+  generate_sounds.py --check DIR [--only NAME ...]
+                                     regenerate into a temporary folder and compare with DIR
 
 DIR is the content folder's "Audios" (default: assets/Audios beside this script).
 The output is the same, byte for byte, on every run.
@@ -275,10 +276,12 @@ def generate(out_dir, only=None, jobs=None):
         return sorted(pool.map(_build, todo, chunksize=1))
 
 
-def check(dir_):
-    """0 when DIR holds exactly what the generator makes."""
+def check(dir_, only=None):
+    """0 when DIR holds exactly what the generator makes (of `only`, when given) and no file
+    that the generator does not make."""
+    known = {os.path.join(folder, name) for folder, name, _ in clips()}
     with tempfile.TemporaryDirectory() as tmp:
-        made = generate(tmp)
+        made = generate(tmp, only)
         problems = []
         for rel in made:
             ours = os.path.join(tmp, rel)
@@ -292,7 +295,7 @@ def check(dir_):
         for folder in ("Bgm", "Se"):
             here = os.path.join(dir_, folder)
             for f in sorted(os.listdir(here)) if os.path.isdir(here) else []:
-                if os.path.join(folder, f) not in made:
+                if os.path.join(folder, f) not in known:
                     problems.append(os.path.join(folder, f) + ": no generator makes it")
     for p in problems:
         print(p)
@@ -310,7 +313,7 @@ def main():
     ap.add_argument("--jobs", type=int)
     args = ap.parse_args()
     if args.check:
-        return check(args.check)
+        return check(args.check, args.only)
     for rel in generate(args.out, args.only, args.jobs):
         print(rel)
     return 0

@@ -1,8 +1,9 @@
 """Sound synthesis for the game's clips: oscillators, envelopes, seeded noise, a small reverb
 and the note helpers the music is written with.
 
-Only +, -, *, / and exact scalings are used on samples (exp and sin are computed here, not taken
-from the platform's maths library), so the same code gives the same samples on every machine.
+Only +, -, *, /, square roots and exact scalings are used on samples (exp, log and sin are
+computed here, not taken from the platform's maths library), so the same code gives the same
+samples on every machine and Python version.
 """
 
 import math
@@ -85,7 +86,7 @@ SINE = [(1, 1.0)]
 TRIANGLE = [(1, 1.0), (3, -1 / 9), (5, 1 / 25), (7, -1 / 49), (9, 1 / 81)]
 SQUARE = [(1, 1.0), (3, 1 / 3), (5, 1 / 5), (7, 1 / 7), (9, 1 / 9)]
 SAW = [(h, 1.0 / h) for h in range(1, 10)]
-SOFT_SAW = [(h, 1.0 / (h * h ** 0.5)) for h in range(1, 9)]
+SOFT_SAW = [(h, 1.0 / (h * math.sqrt(h))) for h in range(1, 9)]
 FLUTE = [(1, 1.0), (2, 0.25), (3, 0.12), (4, 0.04)]
 ORGAN = [(1, 1.0), (2, 0.5), (3, 0.3), (4, 0.15), (6, 0.08)]
 
@@ -303,7 +304,11 @@ def fold_loop(buf, loop_n):
 
 def measure(x):
     peak = max(abs(v) for v in x) or 1e-9
-    rms = (sum(v * v for v in x) / len(x)) ** 0.5 or 1e-9
+    # A plain running sum: sum() adds floats differently from one Python to the next.
+    energy = 0.0
+    for v in x:
+        energy += v * v
+    rms = math.sqrt(energy / len(x)) or 1e-9
     return peak, rms
 
 
