@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/rules/Random.h"
+#include "engine/render/AllocationCounter.h"
 #include "data/save/Save.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
@@ -157,6 +158,23 @@ TEST_F(BackgroundSaleTest, ARunningSaleSurvivesASaveAndSettlesInTheNextStart) {
     EXPECT_EQ(sales.Money, Money(300));
     EXPECT_TRUE(Save::StoreTables().IsEmpty(1));
     EXPECT_FALSE(Save::BackgroundSale().IsStarted());
+}
+
+TEST_F(BackgroundSaleTest, SimulatedVisitsAllocateNothing) {
+    Save::Store().SetTableLevel(TableLevel(6));
+    for (int tableId = 2; tableId <= 6; ++tableId) PutOnTable(tableId, 44, 30);
+    // The master tables and the random streams load on first use.
+    BackgroundSaleProcessor::VisitCustomer();
+    StoreSaveUtility::SellItemFromTable(1, 1, false);
+    std::size_t allocations = 0;
+    {
+        engine::testing::AllocationCounter counter;
+        BackgroundSaleProcessor::Process(TimeSpan::FromHours(1));
+        BackgroundSaleProcessor::ProcessAll();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(Save::StoreTables().GetSellingTableIds().empty());
 }
 
 TEST_F(BackgroundSaleTest, ClocksAndLengthsFromAnotherDeviceNeitherHangNorOversell) {
