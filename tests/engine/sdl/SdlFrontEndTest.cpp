@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -389,6 +390,43 @@ TEST_F(SdlFrontEndTest, FocusPausesEscapeIsBackAndClosingQuits) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(app->Run(100, true), 1) << "the run ends after the frame that saw the quit";
   EXPECT_TRUE(engine().quitRequested());
+}
+
+// Writes down what a game component sees of the run: its updates and the pause notices.
+struct RunWatcher : Component {
+  std::vector<std::string>* log = nullptr;
+  void Update() override { log->push_back("update " + std::to_string(Time::deltaTime())); }
+  void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+};
+
+TEST_F(SdlFrontEndTest, APausedWindowStepsNoFramesAndClosingPausesBeforeTheRunEnds) {
+  std::vector<std::string> log;
+  GameObject::Create("watcher")->AddComponent<RunWatcher>()->log = &log;
+  app->RunFrame(0.25);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&e);
+  for (int i = 0; i < 5; ++i) app->RunFrame(0.25);
+  EXPECT_TRUE(engine().isPaused());
+  const double pausedAt = Time::time();
+  EXPECT_EQ(log, (std::vector<std::string>{"update 0.250000", "pause", "update 0.000000"}))
+      << "the notice goes out in a frame of no time, then nothing runs";
+
+  e.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&e);
+  app->RunFrame(0.25);
+  EXPECT_FALSE(engine().isPaused());
+  EXPECT_EQ(Time::time(), pausedAt + 0.25);
+  EXPECT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[3], "resume");
+
+  log.clear();
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&e);
+  EXPECT_EQ(app->Run(100, true), 1);
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(log, (std::vector<std::string>{"pause", "update 0.000000"})) << "closing delivers the pause notice first";
 }
 
 TEST_F(SdlFrontEndTest, TextInputAndCompositionReachTheFieldBeingEdited) {
