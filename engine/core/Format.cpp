@@ -32,7 +32,6 @@ struct Number {
     std::string digits;
     int scale = 0;
     bool negative = false;
-    bool floating = false;
 
     char Digit(size_t i) const { return i < digits.size() ? digits[i] : '\0'; }
 };
@@ -62,7 +61,6 @@ Number FromUnsigned(uint64_t magnitude, bool negative) {
 Number FromScientific(const char* text, bool negative) {
     Number n;
     n.negative = negative;
-    n.floating = true;
     const char* p = text;
     if (*p == '-') ++p;
     while (*p && *p != 'e' && *p != 'E') {
@@ -551,7 +549,6 @@ std::string FormatFloating(double v, bool single, std::string_view format) {
         Number n;
         if (v != 0) n = generate();
         n.negative = std::signbit(v);
-        n.floating = true;
         return n;
     };
     if (upper == 'R') {
