@@ -274,15 +274,23 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadChangesNoFile) {
     const auto [file, backup] = PlayersSave();
     struct Case {
         const char* what;
-        std::function<std::shared_ptr<void>()> fault; // held during the load
+        std::function<void(const std::function<void()>&)> during; // runs the load under the fault
         std::function<void()> make;                    // lays a file in place of the save, taken back after
         const char* cause;
     } cases[] = {
-        {"no permission", [&] { return std::make_shared<storage_test::NoAccess>(File()); }, nullptr,
-         "Permission denied"},
-        {"no free descriptor", [] { return std::make_shared<storage_test::NoFreeDescriptor>(); }, nullptr,
-         "Too many open files"},
-        {"far larger than any save",  nullptr,
+        {"no permission",
+         [](const std::function<void()>& load) {
+             storage_test::NoAccess fault(File());
+             load();
+         },
+         nullptr, "Permission denied"},
+        {"no free descriptor",
+         [](const std::function<void()>& load) {
+             storage_test::NoFreeDescriptor fault;
+             load();
+         },
+         nullptr, "Too many open files"},
+        {"far larger than any save", nullptr,
          [] { storage_test::MakeSparseFile(File(), engine::SaveFileStore::MaxFileBytes + 1); }, "more than"},
         {"a folder in its place", nullptr, [] { std::filesystem::create_directories(File() / "inside"); },
          "not a regular file"},
@@ -299,10 +307,10 @@ TEST_F(SaveManagerTest, AFileThatCannotBeReadChangesNoFile) {
         const auto fileBefore = std::filesystem::is_directory(File()) ? std::nullopt : Bytes(File());
         SetValues(Save::Store()); // back to a new game's records
         rt->TakeErrors();
-        {
-            std::shared_ptr<void> fault = c.fault ? c.fault() : nullptr;
-            EXPECT_FALSE(Save::DoLoad());
-        }
+        bool loaded = true;
+        if (c.during) c.during([&] { loaded = Save::DoLoad(); });
+        else loaded = Save::DoLoad();
+        EXPECT_FALSE(loaded);
         EXPECT_TRUE(Save::IsSaveHeld());
         EXPECT_EQ(Exported(Save::Store()).GetValue<int32_t>("mny", 0), 100);
         EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {File().string(), c.cause, "left as they are"}));

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -53,11 +52,13 @@ TEST_F(SaveFileStoreFault, LoadTellsAFileThatCannotBeReadFromADamagedOne) {
     struct Case {
         const char* what;
         std::function<void()> make;                              // lays out the file
-        std::function<std::shared_ptr<void>()> fault; // held during the load
+        std::function<void(const std::function<void()>&)> during; // runs the load under the fault
         Status expected;
         const char* cause; // in the message
     };
-    auto none = [] { return std::shared_ptr<void>(); };
+    // Guards, not shared pointers: nothing new may be looked up while no descriptor is free (the
+    // sanitizers need one to check a type they have not seen).
+    auto none = [](const std::function<void()>& load) { load(); };
     const Case cases[] = {
         {"whole", [&] { Put(_file, good); }, none, Status::Success, ""},
         {"missing", [] {}, none, Status::NotFound, "no file"},
@@ -65,8 +66,14 @@ TEST_F(SaveFileStoreFault, LoadTellsAFileThatCannotBeReadFromADamagedOne) {
         {"a folder in its place", [&] { std::filesystem::create_directory(_file); }, none, Status::ReadError,
          "not a regular file"},
         {"no free descriptor", [&] { Put(_file, good); },
-         [] { return std::make_shared<storage_test::NoFreeDescriptor>(); }, Status::ReadError, "Too many open files"},
-        {"no permission", [&] { Put(_file, good); }, [&] { return std::make_shared<storage_test::NoAccess>(_file); },
+         [](const std::function<void()>& load) {
+             storage_test::NoFreeDescriptor fault;
+             load();
+         }, Status::ReadError, "Too many open files"},
+        {"no permission", [&] { Put(_file, good); }, [&](const std::function<void()>& load) {
+             storage_test::NoAccess fault(_file);
+             load();
+         },
          Status::ReadError, "Permission denied"},
         {"one byte over the bound",
          [&] { storage_test::MakeSparseFile(_file, SaveFileStore::MaxFileBytes + 1); }, none, Status::TooLarge,
@@ -80,10 +87,7 @@ TEST_F(SaveFileStoreFault, LoadTellsAFileThatCannotBeReadFromADamagedOne) {
         SaveFileStore store(_file);
         store.Put("kept", true);
         SaveFileStore::Result result;
-        {
-            auto fault = c.fault();
-            result = store.Load();
-        }
+        c.during([&] { result = store.Load(); });
         EXPECT_EQ(result.status, c.expected) << result.message;
         EXPECT_NE(result.message.find(c.cause), std::string::npos) << result.message;
         if (c.expected == Status::Success) {
