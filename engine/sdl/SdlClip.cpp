@@ -25,7 +25,8 @@ int ClipSide(const ClipVertex* in, int n, ClipVertex* out, Distance distance) {
     const ClipVertex& b = in[(i + 1) % n];
     const float da = distance(a.position), db = distance(b.position);
     if (da >= 0) out[m++] = a;
-    if ((da >= 0) != (db >= 0)) out[m++] = Lerp(a, b, da / (da - db));
+    // Only a strict crossing makes a vertex; one on the line is kept as it is.
+    if ((da > 0 && db < 0) || (da < 0 && db > 0)) out[m++] = Lerp(a, b, da / (da - db));
   }
   return m;
 }
