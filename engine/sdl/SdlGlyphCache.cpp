@@ -34,8 +34,14 @@ SdlGlyphCache::~SdlGlyphCache() {
 }
 
 int SdlGlyphCache::Ascent(int rasterSize) {
-  TTF_Font* font = _fonts->At(std::clamp(rasterSize, 1, MaxRasterSize));
-  return font ? TTF_FontAscent(font) : rasterSize;
+  rasterSize = std::clamp(rasterSize, 1, MaxRasterSize);
+  auto it = _ascents.find(rasterSize);
+  if (it != _ascents.end()) return it->second;
+  // Kept: drawing what is already rasterised needs no open font.
+  TTF_Font* font = _fonts->At(rasterSize);
+  const int ascent = font ? TTF_FontAscent(font) : rasterSize;
+  if (font) _ascents.emplace(rasterSize, ascent);
+  return ascent;
 }
 
 const SdlGlyphCache::Glyph& SdlGlyphCache::Get(int rasterSize, char32_t cp) {

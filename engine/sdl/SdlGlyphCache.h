@@ -82,6 +82,7 @@ class SdlGlyphCache {
   PageList _pages;
   std::unordered_map<int, Page*> _openPage;  // by raster size: the page new glyphs go on
   std::unordered_map<uint64_t, Entry> _glyphs;
+  std::unordered_map<int, int> _ascents;  // by raster size
   std::size_t _emptyGlyphs = 0;  // entries without a texture, which no eviction drops
   std::vector<uint32_t> _scratch;
   uint64_t _frame = 1;

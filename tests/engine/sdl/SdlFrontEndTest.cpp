@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -382,13 +383,20 @@ TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   ExpectColor(Pixel(202 + 90, 360), {255, 0, 0});
 }
 
-// Peak resident memory of the process since the last reset, in KiB; -1 where the kernel cannot
-// tell (clear_refs "5" resets the peak).
+#if defined(MARQUET_SANITIZED)
+// The sanitizer holds freed memory back for a while, so what was let go still counts.
+constexpr bool kFreedMemoryLingers = true;
+#else
+constexpr bool kFreedMemoryLingers = false;
+#endif
+
+// Resets the process's peak resident memory (clear_refs "5"); -1 where the kernel cannot.
 long ResetPeakMemory() {
   std::ofstream f("/proc/self/clear_refs");
   if (!(f << "5" << std::flush)) return -1;
   return 0;
 }
+// A field of /proc/self/status in KiB (VmRSS: now, VmHWM: the peak since the reset).
 long StatusKb(const char* field) {
   std::ifstream f("/proc/self/status");
   std::string line;
@@ -625,6 +633,28 @@ TEST(SdlGlyphCacheTest, StaysWithinItsBudgetWhateverTheChurn) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+TEST(SdlFontSetTest, AScalingLabelsManySizesDoNotStayOpen) {
+  auto face = sdl::FontLocator::FindJapaneseFont();
+  ASSERT_TRUE(face.has_value());
+  sdl::SdlFontSet fonts(*face);
+  if (ResetPeakMemory() < 0) GTEST_SKIP() << "this kernel keeps no resettable peak";
+  const long before = StatusKb("VmRSS:");
+  // A pop-in from nothing to full size: a new pixel size every frame, a glyph drawn at each.
+  for (int size = 4; size <= 100; size += 2) {
+    TTF_Font* font = fonts.At(size);
+    ASSERT_NE(font, nullptr);
+    SDL_FreeSurface(TTF_RenderGlyph32_Blended(font, U'あ', SDL_Color{255, 255, 255, 255}));
+    EXPECT_LE(fonts.openSizes(), sdl::SdlFontSet::MaxOpenSizes);
+  }
+  if (!kFreedMemoryLingers) {
+    EXPECT_LT(StatusKb("VmHWM:") - before, 48 * 1024) << "KiB more at the peak";
+  }
+  // The sizes in use stay open: asking again opens nothing.
+  TTF_Font* last = fonts.At(100);
+  EXPECT_EQ(fonts.At(98), fonts.At(98));
+  EXPECT_EQ(fonts.At(100), last);
 }
 
 TEST(FontLocatorTest, FindsAJapaneseFontOrSaysWhichPackageToInstall) {
