@@ -47,7 +47,8 @@ int ClipPolygon(const ClipVertex* in, int n, const Rect& box, ClipVertex* out) {
 }
 
 bool ClipCopy(IntRect& src, Rect& dst, const Rect& box) {
-  if (src.w <= 0 || src.h <= 0 || dst.width <= 0 || dst.height <= 0) return false;
+  if (src.w <= 0 || src.h <= 0 || !(dst.width > 0) || !(dst.height > 0)) return false;
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.width) || !std::isfinite(dst.height)) return false;
   const float x0 = std::max(dst.xMin(), box.xMin()), x1 = std::min(dst.xMax(), box.xMax());
   const float y0 = std::max(dst.yMin(), box.yMin()), y1 = std::min(dst.yMax(), box.yMax());
   if (x1 <= x0 || y1 <= y0) return false;
@@ -77,6 +78,8 @@ void RenderClipped(SDL_Renderer* renderer, SDL_Texture* texture, const ClipVerte
   SDL_Vertex v[MaxClippedVertices];
   for (int i = 0; i < m; ++i) {
     const ClipVertex& c = cut[i];
+    // Overflowed placements (a scale of 1e30) draw nothing rather than hand SDL infinities.
+    if (!std::isfinite(c.position.x) || !std::isfinite(c.position.y) || !std::isfinite(c.uv.x) || !std::isfinite(c.uv.y)) return;
     v[i] = SDL_Vertex{{c.position.x, c.position.y}, {byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)}, {c.uv.x, c.uv.y}};
   }
   int indices[3 * (MaxClippedVertices - 2)];

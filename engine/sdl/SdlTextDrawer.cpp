@@ -56,7 +56,8 @@ void SdlTextDrawer::Draw(const DrawCommand& cmd, const ITextMetrics& metrics, co
       color.a *= cmd.color.a;
       if (Byte(color.a) == 0) continue;
       // Pixels the run is drawn at, and what it is rasterised at (the largest sizes are scaled).
-      const int pixels = std::max(1, static_cast<int>(std::lround(run.fontSize * scale)));
+      const float wanted = run.fontSize * scale;
+      const int pixels = wanted < 1e6f ? std::max(1, static_cast<int>(std::lround(wanted))) : 1000000;
       const int raster = std::min(pixels, SdlGlyphCache::MaxRasterSize);
       const float unit = static_cast<float>(pixels) / static_cast<float>(raster) / scale;
       const float top = line.baseline + static_cast<float>(_glyphs.Ascent(raster)) * unit;

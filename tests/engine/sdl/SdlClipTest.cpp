@@ -70,6 +70,8 @@ TEST(SdlClipTest, CopiesAreCutOnWholeSourcePixels) {
       {"far larger than the box", {0, 0, 8, 8}, {-40005, -40005, 80000, 80000}, true, {4, 4, 1, 1}, {-5, -5, 10000, 10000}},
       {"outside", {0, 0, 10, 10}, {200, 0, 10, 10}, false, {}, {}},
       {"empty", {0, 0, 0, 10}, {0, 0, 10, 10}, false, {}, {}},
+      {"overflowed", {0, 0, 10, 10}, {-INFINITY, 0, INFINITY, 10}, false, {}, {}},
+      {"not a number", {0, 0, 10, 10}, {NAN, 0, 10, 10}, false, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
