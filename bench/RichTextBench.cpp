@@ -1,10 +1,13 @@
 // Parsing rich text: a text field's worth of typed '<' (each escaped into its own <noparse> run,
-// parsed again on every key), and an ordinary 200-character label with colours, sizes and a sprite.
+// parsed again on every key), and an ordinary 200-character label with colours, sizes and a sprite;
+// then laying out such a long typed text on one line cut with an ellipsis, as a field shows it.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/ui/DefaultTextMetrics.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
@@ -45,5 +48,22 @@ void BM_RichTextParse_Label200(benchmark::State& state) {
   state.counters["characters"] = ParseRichText(text, 36).characterCount;
 }
 BENCHMARK(BM_RichTextParse_Label200)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutOneCutLine(benchmark::State& state) {
+  // A second line that does not fit, so the first is cut to end in "…".
+  const ParsedText text = ParseRichText(EscapeRichText(std::string(static_cast<size_t>(state.range(0)), '<') + "\n-"), 36);
+  TextLayoutSettings settings;
+  settings.rect = {0, 0, 300, 60};
+  settings.wrap = false;
+  settings.overflow = TextOverflow::Ellipsis;
+  const DefaultTextMetrics metrics;
+  for (auto _ : state) {
+    TextLayoutResult r = LayoutText(text, settings, metrics);
+    benchmark::DoNotOptimize(r.lines.data());
+    if (r.lines.size() != 1 || !r.lines[0].segments.back().ellipsis) state.SkipWithError("the line was not cut");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayoutOneCutLine)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
