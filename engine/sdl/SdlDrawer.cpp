@@ -176,7 +176,7 @@ void SdlDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees,
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     IntRect src{0, 0, tw, th};
     Rect d = whole;
-    if (!Inside(d, _target) && !ClipCopy(src, d, _target)) return;
+    if (!CutCopy(src, d)) return;
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
     const SDL_Rect s{src.x, src.y, src.w, src.h};
@@ -201,6 +201,14 @@ void SdlDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees,
   Geometry(texture, corners, uvs, color);
 }
 
+bool SdlDrawer::CutCopy(IntRect& src, Rect& dst) const {
+  if (Inside(dst, _target)) return true;
+  // A pixel of slack: the software renderer drops the fractions of a copy's place and size, and
+  // a copy cut exactly at the screen's edge could stop a row short of it.
+  const Rect slack{_target.x - 1, _target.y - 1, _target.width + 2, _target.height + 2};
+  return ClipCopy(src, dst, slack);
+}
+
 void SdlDrawer::Geometry(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
   ClipVertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], color};
@@ -215,7 +223,7 @@ void SdlDrawer::CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& whole
   if (col.a == 0 || wholeSrc.w <= 0 || wholeSrc.h <= 0) return;
   IntRect cutSrc{wholeSrc.x, wholeSrc.y, wholeSrc.w, wholeSrc.h};
   Rect cutDst{wholeDst.x, wholeDst.y, wholeDst.w, wholeDst.h};
-  if (!Inside(cutDst, _target) && !ClipCopy(cutSrc, cutDst, _target)) return;
+  if (!CutCopy(cutSrc, cutDst)) return;
   const SDL_Rect src{cutSrc.x, cutSrc.y, cutSrc.w, cutSrc.h};
   const SDL_FRect dst{cutDst.x, cutDst.y, cutDst.width, cutDst.height};
   SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
@@ -256,8 +264,21 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
   if (upright && straightUv) {
     const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
     if (!texture) {
-      const Rect cut = Intersect({dst.x, dst.y, dst.w, dst.h}, _target);
-      if (cut.width <= 0 || cut.height <= 0) return;
+      Rect cut{dst.x, dst.y, dst.w, dst.h};
+      if (!Inside(cut, _target)) {
+        // Cut on the whole pixels the software renderer would have filled (it drops the fractions
+        // of the place and of the size), so a fill reaching past the screen's edge still reaches it.
+        auto edges = [](double at, double size, float lo, float hi, float& from, float& to) {
+          const double a = std::trunc(at), b = a + std::trunc(size);
+          from = static_cast<float>(std::clamp(a, static_cast<double>(lo), static_cast<double>(hi)));
+          to = static_cast<float>(std::clamp(b, static_cast<double>(lo), static_cast<double>(hi)));
+        };
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        edges(dst.x, dst.w, _target.xMin(), _target.xMax(), x0, x1);
+        edges(dst.y, dst.h, _target.yMin(), _target.yMax(), y0, y1);
+        cut = {x0, y0, x1 - x0, y1 - y0};
+      }
+      if (!(cut.width > 0) || !(cut.height > 0)) return;
       const SDL_FRect box{cut.x, cut.y, cut.width, cut.height};
       // An opaque fill needs no blending, which software rendering does pixel by pixel.
       if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -278,7 +299,7 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
     }
     IntRect cutSrc{src.x, src.y, src.w, src.h};
     Rect cutDst{dst.x, dst.y, dst.w, dst.h};
-    if (!Inside(cutDst, _target) && !ClipCopy(cutSrc, cutDst, _target)) return;
+    if (!CutCopy(cutSrc, cutDst)) return;
     const SDL_Rect s{cutSrc.x, cutSrc.y, cutSrc.w, cutSrc.h};
     const SDL_FRect d{cutDst.x, cutDst.y, cutDst.width, cutDst.height};
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/SdlClip.h"
 #include "engine/sdl/SdlSpriteCache.h"
 
 struct SDL_Renderer;
@@ -56,6 +57,8 @@ class SdlDrawer {
             const SdlSpriteCache::Texture* info = nullptr);
   void FillRepeating(const SdlSpriteCache::Texture& t, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color);
   void SetClip(const DrawCommand& c);
+  // Cuts a copy to the target; false when none of it shows.
+  bool CutCopy(IntRect& src, Rect& dst) const;
 
   SDL_Renderer* _renderer;
   std::unique_ptr<SdlSpriteCache> _sprites;

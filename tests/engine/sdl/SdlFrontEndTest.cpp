@@ -149,6 +149,41 @@ TEST_F(SdlFrontEndTest, DrawsCanvasImagesWithTheirResolvedAlpha) {
   ExpectColor(Pixel(202, 360 - 112 - 60), {0, 0, 0});  // nothing outside the image
 }
 
+TEST_F(SdlFrontEndTest, AFillReachingPastTheScreensEdgeReachesIt) {
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+  const auto png = dir / "white.png";
+  ASSERT_EQ(IMG_SavePNG(white, png.string().c_str()), 0);
+  SDL_FreeSurface(white);
+  auto picture = std::make_shared<Sprite>("white", png, 16, 16);
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* bar = MakeGraphic<Image>(canvas, {0, 0}, {100, 100});
+  bar->SetColor(Color(0, 0, 1));
+  struct Case {
+    const char* name;
+    Vector2 position, size;
+    int x, y;  // the screen's last pixel on that side
+  };
+  // Fractional screen places (design units are 0.5625 pixels), each bar 30 units past its edge.
+  const Case cases[] = {
+      {"bottom", {0.7f, -620.3f}, {300, 100}, 202, 719},
+      {"top", {0.7f, 620.3f}, {300, 100}, 202, 0},
+      {"left", {-350.3f, 0.7f}, {100, 300}, 0, 360},
+      {"right", {350.3f, 0.7f}, {100, 300}, 404, 360},
+  };
+  for (bool textured : {false, true}) {
+    bar->SetSprite(textured ? picture : nullptr);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (textured ? ", a picture" : ", a colour"));
+      bar->rectTransform()->SetAnchoredPosition(c.position);
+      bar->rectTransform()->SetSizeDelta(c.size);
+      Frame(3);  // drawn scaled, then at its exact size
+      ExpectColor(Pixel(c.x, c.y), {0, 0, 255});
+    }
+  }
+}
+
 TEST_F(SdlFrontEndTest, GlyphsAreRasterisedOncePerSizeWhateverTheTextDoes) {
   MakeCamera(Color(0, 0, 0));
   Transform* canvas = MakeOverlayCanvas();
