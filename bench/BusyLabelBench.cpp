@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -67,8 +66,8 @@ Transform* MakeCanvas() {
 
 // One label of ten characters at the top-left of the design frame, drawn on a target just big
 // enough for it, so the frame's own clearing costs little. changing:1 gives it a new text every
-// time; pixels:0 times only the layout and what the drawer hands SDL (what a GPU renderer leaves
-// the CPU), pixels:1 SDL's software blending of the glyphs too.
+// time. onScreen:0 puts it just right of the screen: everything is done but SDL's software
+// blending of its glyphs (which a GPU renderer takes off the CPU).
 void BM_LabelLayoutAndDraw(benchmark::State& state) {
   engine::testing::TestRuntime rt;
   auto face = sdl::FontLocator::FindJapaneseFont();
@@ -83,10 +82,10 @@ void BM_LabelLayoutAndDraw(benchmark::State& state) {
     rt.engine().SetService<ITextMetrics>(std::make_unique<sdl::SdlTextMetrics>(fonts));
     Screen::SetResolution(720, 1280);
     sdl::SdlDrawer drawer(renderer, fonts);
-    Label* label = MakeLabel(MakeCanvas(), {4, -4});
+    const bool changing = state.range(0) != 0, onScreen = state.range(1) != 0;
+    Label* label = MakeLabel(MakeCanvas(), {onScreen ? 4.f : 724.f, -4});
     std::vector<std::string> texts;
     for (int i = 0; i < 64; ++i) texts.push_back(Counter(i));
-    const bool changing = state.range(0) != 0, pixels = state.range(1) != 0;
     DrawListBuilder builder;
     for (const std::string& t : texts) {  // every glyph seen once
       label->SetText(t);
@@ -95,12 +94,9 @@ void BM_LabelLayoutAndDraw(benchmark::State& state) {
     const uint64_t glyphs = drawer.glyphRasterizations();
     size_t i = 0;
     for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
       if (changing) label->SetText(texts[i++ % texts.size()]);
       drawer.Draw(builder.Build(), ITextMetrics::Current());
-      if (pixels) SDL_RenderFlush(renderer);
-      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      if (!pixels) SDL_RenderFlush(renderer);
+      SDL_RenderFlush(renderer);
     }
     if (drawer.glyphRasterizations() != glyphs) state.SkipWithError("glyphs were rasterised again");
   }
@@ -108,9 +104,8 @@ void BM_LabelLayoutAndDraw(benchmark::State& state) {
   SDL_FreeSurface(target);
 }
 BENCHMARK(BM_LabelLayoutAndDraw)
-    ->ArgNames({"changing", "pixels"})
+    ->ArgNames({"changing", "onScreen"})
     ->ArgsProduct({{0, 1}, {0, 1}})
-    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // 100 labels in a grid over the screen; Arg 1: every one shows a new text every frame.
