@@ -110,6 +110,16 @@ class SdlFrontEndTest : public engine::testing::EngineFixture {
     return path;
   }
 
+  // A square PNG of one colour in the data folder; null when it cannot be written.
+  std::shared_ptr<Sprite> SolidPng(const std::string& name, int size, Rgb c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255));
+    const auto path = dir / (name + ".png");
+    const bool ok = IMG_SavePNG(s, path.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? std::make_shared<Sprite>(name, path, size, size) : nullptr;
+  }
+
   std::unique_ptr<sdl::SdlApp> app;
   std::filesystem::path dir;
   int lastWidth = 0, lastHeight = 0;
@@ -150,12 +160,8 @@ TEST_F(SdlFrontEndTest, DrawsCanvasImagesWithTheirResolvedAlpha) {
 }
 
 TEST_F(SdlFrontEndTest, AFillReachingPastTheScreensEdgeReachesIt) {
-  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-  const auto png = dir / "white.png";
-  ASSERT_EQ(IMG_SavePNG(white, png.string().c_str()), 0);
-  SDL_FreeSurface(white);
-  auto picture = std::make_shared<Sprite>("white", png, 16, 16);
+  auto picture = SolidPng("white", 16, {255, 255, 255});
+  ASSERT_NE(picture, nullptr);
   MakeCamera(Color(0, 0, 0));
   Transform* canvas = MakeOverlayCanvas();
   auto* bar = MakeGraphic<Image>(canvas, {0, 0}, {100, 100});
@@ -441,12 +447,8 @@ long StatusKb(const char* field) {
 }
 
 TEST_F(SdlFrontEndTest, HugeSizesDrawWithinBoundedMemory) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-  const auto png = dir / "chip.png";
-  ASSERT_EQ(IMG_SavePNG(s, png.string().c_str()), 0);
-  SDL_FreeSurface(s);
-  auto chip = std::make_shared<Sprite>("chip", png, 8, 8);
+  auto chip = SolidPng("chip", 8, {0, 255, 0});
+  ASSERT_NE(chip, nullptr);
   MakeCamera(Color(0, 0, 0));
   Transform* canvas = MakeOverlayCanvas();
   struct Case {
