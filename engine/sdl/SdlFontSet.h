@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -8,8 +9,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-// One font face opened at the pixel sizes asked for. The file is read once and every size opens
-// from memory. Kerning is off and hinting light, so text measured at one size scales to any other
+// One font face opened at the pixel sizes asked for. The file is mapped once (only the parts the
+// drawn glyphs need are ever read; the Japanese face is about 20 MB) and every size opens from it. Kerning is off and hinting light, so text measured at one size scales to any other
 // and drawn text matches its layout.
 class SdlFontSet {
  public:
@@ -25,7 +26,10 @@ class SdlFontSet {
 
  private:
   FontFace _face;
-  std::vector<char> _data;
+  const char* _data = nullptr;
+  std::size_t _size = 0;
+  bool _mapped = false;
+  std::vector<char> _copy;  // where the file could not be mapped
   std::map<int, TTF_Font*> _fonts;
 };
 
