@@ -51,8 +51,8 @@ class Idle : public Component {
 };
 
 // A scene that grows: `n` components on objects of eight (the transform, one that updates every
-// frame, six idle), n / 2 tweens and n / 2 pending delays, n / 4 subscriptions. A frame's cost
-// should grow with the work, not with the components that have none.
+// frame, six idle), with n / 2 tweens and n / 2 pending delays, and the core frame's 500
+// subscriptions. A frame's cost should grow with the work, not with the components that have none.
 void BM_FrameStep_Scene(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::testing::TestRuntime rt;
@@ -62,7 +62,7 @@ void BM_FrameStep_Scene(benchmark::State& state) {
     for (int k = 0; k < 6; ++k) go->AddComponent<Idle>();
   }
   AddTweenLoad(n / 2);
-  AddTaskRxLoad(n / 2, n / 4);
+  AddTaskRxLoad(n / 2, 500);
   rt.Step(2);
   for (auto _ : state) rt.Step(1);
   state.counters["per_component"] = benchmark::Counter(
