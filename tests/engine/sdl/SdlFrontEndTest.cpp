@@ -320,6 +320,34 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   EXPECT_GT(p.b, 100);
 }
 
+TEST_F(SdlFrontEndTest, APngCutShortAfterItsHeaderShowsAPlaceholderAndIsReportedOnce) {
+  // The header (and so the size) is whole, the pixels are not.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  const auto whole = dir / "whole.png";
+  ASSERT_EQ(IMG_SavePNG(s, whole.string().c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string bytes;
+  {
+    std::ifstream in(whole, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto path = WriteFile("cut.png", bytes.substr(0, 40));
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("cut")->AddComponent<SpriteRenderer>();
+  r->SetSprite(std::make_shared<Sprite>("cut", path, 64, 64));
+  r->transform()->SetLocalScale({4, 4, 1});
+  ::testing::internal::CaptureStderr();
+  Frame(3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app->stats().missingSprites, 1);
+  EXPECT_NE(err.find("cut.png"), std::string::npos) << err;
+  EXPECT_EQ(err.find("cut.png", err.find("cut.png") + 1), std::string::npos) << "reported once: " << err;
+  const Rgb p = Pixel(202 - 50, 360 - 50);  // the placeholder's magenta, not the picture's green
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.g, 30);
+}
+
 TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   // Left half red, right half blue; scrolled by half its width the halves swap.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
