@@ -1,13 +1,19 @@
 // The game's own pictures: rasterising them as the SDL drawer does (SVG at the drawn size)
 // against decoding the same frame baked to PNG, one walker frame and the store's first-frame
-// set; and reading the main atlas index, which sizes every listed picture at start-up.
+// set; reading the main atlas index, which sizes every listed picture at start-up; and the
+// memory every picture takes once rasterised at game size.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,5 +125,43 @@ void BM_LoadMainAtlasIndex(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadMainAtlasIndex)->Unit(benchmark::kMillisecond);
+
+// Every picture of the game rasterised once at its game size and kept, as the drawer's cache
+// would hold them after visiting every screen: the pixels held and the process's peak memory.
+// With `oneOfEachFamily`, only the first picture of each family (names alike but for their numbers).
+void HoldPictures(benchmark::State& state, bool oneOfEachFamily) {
+  std::vector<std::filesystem::path> files;
+  std::set<std::string> families;
+  for (const char* folder : {"Images/Atlases/MainAtlas", "Images/Raw"})
+    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetSystem::DefaultRoot() / folder)) {
+      if (entry.path().extension() != ".svg") continue;
+      std::string family;
+      for (char c : entry.path().stem().string())
+        if (!std::isdigit(static_cast<unsigned char>(c))) family += c;
+        else if (family.empty() || family.back() != '#') family += '#';
+      if (!oneOfEachFamily || families.insert(family).second) files.push_back(entry.path());
+    }
+  std::sort(files.begin(), files.end());
+  for (auto _ : state) {
+    std::vector<SDL_Surface*> held;
+    double bytes = 0;
+    for (const auto& file : files) {
+      SDL_Surface* s = IMG_Load(file.string().c_str());  // an SVG at its own size
+      if (!s) throw std::runtime_error(SDL_GetError());
+      bytes += static_cast<double>(s->pitch) * s->h;
+      held.push_back(s);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["pictures"] = static_cast<double>(held.size());
+    state.counters["held_MB"] = bytes / (1024 * 1024);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    for (SDL_Surface* s : held) SDL_FreeSurface(s);
+  }
+}
+void BM_EveryPictureOnceAtGameSize(benchmark::State& state) { HoldPictures(state, false); }
+BENCHMARK(BM_EveryPictureOnceAtGameSize)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_OnePictureOfEachFamilyAtGameSize(benchmark::State& state) { HoldPictures(state, true); }
+BENCHMARK(BM_OnePictureOfEachFamilyAtGameSize)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
