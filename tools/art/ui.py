@@ -23,20 +23,15 @@ def coin(metal, frame):
     return s.text()
 
 
-def icon_frame(s, fill='sand'):
-    s.rect(4, 4, 40, 40, fill, r=9)
-
-
 def town_shop(n):
     s = Svg(96, 96, (48, 48))
-    a, b, _ = scenery.SHOPS[n]
+    _, b, _ = scenery.SHOPS[n]
     s.rect(6, 18, 36, 26, 'sand', r=3)
     s.path('M2 20 L8 6 L40 6 L46 20 Z', b)
     for x in range(8, 44, 8):
         s.path('M%d 20 L%d 6 L%d 6 L%d 20 Z' % (x, x + 2, x + 5, x + 4), 'white', None, lit=False, opacity=0.5)
     s.rect(10, 26, 12, 18, 'brown', r=2)
     s.rect(26, 26, 12, 10, 'sky', r=2)
-    [_pot, _anvil, _cauldron, _loom] = [None] * 4
     symbol = {1: 'M28 28 L36 28 L35 34 L29 34 Z', 2: 'M27 29 L37 29 L35 32 L29 32 Z',
               3: 'M32 27 Q37 31 32 35 Q27 31 32 27 Z', 4: 'M28 31 L36 31 M32 27 L32 35'}[n]
     s.path(symbol, 'gold', sw=1)
