@@ -348,6 +348,39 @@ TEST_F(SdlFrontEndTest, APngCutShortAfterItsHeaderShowsAPlaceholderAndIsReported
   EXPECT_LT(p.g, 30);
 }
 
+TEST_F(SdlFrontEndTest, NineSlicedPiecesMeetWithoutGaps) {
+  const auto path = WriteFile("panel.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+                              "<rect width='60' height='60' fill='#00ff00'/></svg>");
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  // Sizes and places that fall between pixels at the 405 / 720 window scale.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    auto* image = MakeGraphic<Image>(canvas, {x, 0.45f}, {w, 141.1f});
+    image->SetSprite(std::make_shared<Sprite>("panel", path, 60, 60, Vector2{0.5f, 0.5f}, Vector4{20, 20, 20, 20}));
+    image->SetType(Image::Type::Sliced);
+  }
+  Frame(3);
+  const auto shot = dir / "sliced.png";
+  ASSERT_TRUE(app->Screenshot(shot));
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto green = [img](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(img->pixels) + y * img->pitch + x * 4;
+    return p[0] < 10 && p[1] > 245 && p[2] < 10;
+  };
+  // Every pixel of a row and of columns through each panel is the panel's, none the background's.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    const int cx = static_cast<int>(202.5f + x * 405.f / 720.f), half = static_cast<int>(w * 405.f / 720.f / 2) - 2;
+    for (int dx = -half; dx <= half; ++dx) EXPECT_TRUE(green(cx + dx, 360)) << "gap at x " << cx + dx;
+    for (int col : {cx - half + 1, cx - half / 2, cx, cx + half / 2, cx + half - 1})
+      for (int dy = -36; dy <= 36; ++dy) EXPECT_TRUE(green(col, 360 + dy)) << "gap at " << col << ", " << 360 + dy;
+  }
+  SDL_FreeSurface(img);
+}
+
 TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   // Left half red, right half blue; scrolled by half its width the halves swap.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
