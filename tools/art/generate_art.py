@@ -177,7 +177,8 @@ def main(argv):
             for f in sorted(os.listdir(d)) if os.path.isdir(d) else []:
                 address = '%s/%s' % (folder, f)
                 if address not in files and os.path.splitext(f)[0] not in HAND_DRAWN:
-                    problems.append('%s: no generator writes it (stale)' % address)
+                    problems.append('%s: stale: no generator writes it and HAND_DRAWN in tools/art/generate_art.py '
+                                    'does not list it' % address)
         for p in problems:
             print(p)
         print('art check: %d files, %s' % (len(files), '%d problem(s)' % len(problems) if problems else 'all match'))
