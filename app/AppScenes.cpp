@@ -4,7 +4,9 @@
 #include "app/DemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "foundation/FoundationScenes.h"
+#include "foundation/demo/KitGalleryScene.h"
 #include "foundation/demo/SwitchDemoScenes.h"
+#include "foundation/ui/UiKitTemplates.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
+  Korvane::Scripts::UI::UiKitTemplates::Register();
+  Korvane::Scripts::Demo::KitGalleryScene::Register();
   Korvane::Scripts::Demo::SwitchDemoScenes::Register();
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/MainScene.h"
 
+#include "data/rules/AutoSave.h"
+#include "data/rules/TimeProgressor.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +10,7 @@
 #include "foundation/FadeScreen.h"
 #include "foundation/I2LocalizationLanguageSwitcher.h"
 #include "foundation/SceneLoader.h"
+#include "foundation/audio/MarquetAudioManager.h"
 
 namespace Korvane::Scripts::Scenes::Main {
 
@@ -45,6 +48,13 @@ void MainScene::Build(engine::Scene&) {
 
     // Lives as long as the run, so every screen's texts follow the language setting.
     engine::GameObject::Create("LanguageSwitcher")->AddComponent<Marquet::I2LocalizationLanguageSwitcher>();
+
+    // Here, so the music goes on across scene switches.
+    Common::Audio::MarquetAudioManager::Create();
+
+    // Real time runs on in the records, and leaving the app keeps the player's state.
+    engine::GameObject::Create("TimeProgressor")->AddComponent<TimeProgressor>();
+    engine::GameObject::Create("AutoSave")->AddComponent<AutoSave>();
 }
 
 } // namespace Korvane::Scripts::Scenes::Main

@@ -121,6 +121,8 @@ engine::Task<> SceneLoader::SwitchAsync(engine::Ref<SceneLoader> self, std::stri
         }
         co_await load;
         ThrowIfGone(self);
+        // Objects made without a parent (dialogs, notices) belong to the screen shown now.
+        scenes.SetActiveScene(scenes.GetSceneByName(sceneName));
 
         engine::Assets().UnloadUnusedAssets();
 

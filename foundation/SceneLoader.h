@@ -14,9 +14,9 @@ namespace Korvane::Scripts::Scenes::Main {
 
 // Switches the content scene beside the main scene, driving the managers and the fade:
 //  1. the old manager's OnExit; 2. when fading, the cover fade; 3. its OnExitTransitionFinished;
-//  4. the new scene is loaded additively and the old one unloaded; 5. unreferenced assets are
-//  freed; 6. the new manager's OnInitialize(parameter), then OnEnter; 7. when fading, the reveal
-//  fade; 8. its OnEnterTransitionFinished.
+//  4. the new scene is loaded additively, made the active scene, and the old one unloaded;
+//  5. unreferenced assets are freed; 6. the new manager's OnInitialize(parameter), then OnEnter;
+//  7. when fading, the reveal fade; 8. its OnEnterTransitionFinished.
 // A switch runs on its own, bound to the loader's object. A switch asked for while another runs
 // is refused. An error inside a switch ends it, uncovers the screen if the switch covered it and
 // goes to the runtime's error hook; the next switch may run.

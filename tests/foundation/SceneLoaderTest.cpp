@@ -18,6 +18,8 @@
 #include "foundation/MainScene.h"
 #include "foundation/MainSceneLoader.h"
 #include "foundation/SceneLoader.h"
+#include "foundation/ui/MessageWindow.h"
+#include "foundation/ui/UiKitTemplates.h"
 #include "harness/EngineFixture.h"
 
 namespace {
@@ -214,6 +216,23 @@ TEST_F(SceneLoaderTest, SwitchWithoutFadeSkipsBothFades) {
     EXPECT_EQ(log.FrameOf("Store.OnExit"), log.FrameOf("Store.OnExitTransitionFinished"));
     EXPECT_EQ(log.FrameOf("Town.OnEnter"), log.FrameOf("Town.OnEnterTransitionFinished"));
     EXPECT_EQ(log.FrameOf("Town.OnInitialize"), log.FrameOf("load TownScene"));
+}
+
+// Objects made without a parent belong to the screen shown now: a dialog opened from the town
+// goes with the town, also when the app started from the main scene.
+TEST_F(SceneLoaderTest, EachSwitchMakesTheNewContentSceneTheActiveOne) {
+    Korvane::Scripts::UI::UiKitTemplates::Register();
+    engine().scenes().LoadSceneAsync(MainScene::Name);
+    Step(2);
+    for (const char* scene : {"StoreScene", "TownScene"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(SceneLoader::LoadScene(scene, {}, 0));
+        FinishSwitch();
+        ASSERT_NE(engine().scenes().GetActiveScene(), nullptr);
+        EXPECT_EQ(engine().scenes().GetActiveScene()->name(), scene);
+        auto* dialog = Korvane::Scripts::UI::MessageWindow::Create();
+        EXPECT_EQ(dialog->gameObject()->root()->scene()->name(), scene);
+    }
 }
 
 TEST_F(SceneLoaderTest, SwitchAskedForWhileOneRunsIsRefused) {
