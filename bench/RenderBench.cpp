@@ -57,7 +57,7 @@ RectTransform* UiRect(Transform* parent, Vector2 position, Vector2 size) {
 SpriteRenderer* WorldSprite(Transform* parent, const std::shared_ptr<Sprite>& sprite, Vector2 at, SortingLayer layer, int order) {
   GameObject* go = GameObject::Create(sprite->name(), parent);
   go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale({100, 100, 1});  // sprites are 100 pixels per unit; world units are design pixels
+  // A sprite spans its own pixel size: world units are design pixels.
   auto* r = go->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
   r->SetSortingLayer(layer);

@@ -266,7 +266,7 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
   const bool straightUv = Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) && Near(uv[0].x, uv[3].x) &&
                           Near(uv[1].x, uv[2].x) && uv[0].x < uv[1].x && uv[0].y < uv[3].y;
   if (upright && straightUv) {
-    const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
+    SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
     if (!texture) {
       Rect cut{dst.x, dst.y, dst.w, dst.h};
       if (!Inside(cut, _target)) {
@@ -291,6 +291,11 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
       if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       return;
     }
+    // Edges on whole pixels, so that pieces side by side (a nine-sliced frame) meet without the
+    // one-pixel gaps that truncating each piece's position and size apart leaves.
+    SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w) - std::round(dst.x),
+                      std::round(dst.y + dst.h) - std::round(dst.y)};
+    if (snapped.w >= 1 && snapped.h >= 1) dst = snapped;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * static_cast<float>(tw))),

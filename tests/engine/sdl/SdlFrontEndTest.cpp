@@ -311,8 +311,9 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
   auto scaleTo = [&](float s) { r->transform()->SetLocalScale({s, s, 1}); };
-  // 100 world units are 56.25 pixels. A tween growing it a pixel a frame stays in one size step.
-  for (float s : {100.f, 102.f, 103.6f, 105.1f}) {
+  // 100 world units (its own 100 pixels) are 56.25 screen pixels. A tween growing it a pixel a
+  // frame stays in one size step.
+  for (float s : {1.f, 1.02f, 1.036f, 1.051f}) {
     scaleTo(s);
     Frame();
   }
@@ -321,10 +322,10 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
   Frame(5);
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
-  scaleTo(400);
+  scaleTo(4);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "a new size step, then that exact size";
-  scaleTo(105.1f);
+  scaleTo(1.051f);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "both earlier textures are still cached";
   ExpectColor(Pixel(202, 360), {0, 255, 0});
@@ -339,7 +340,7 @@ TEST_F(SdlFrontEndTest, FlippedAndTurnedSpritesLandWhereTheyArePlaced) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 100, 50));
-  r->transform()->SetLocalScale({400, 400, 1});  // 400 x 200 units: 225 x 112.5 pixels
+  r->transform()->SetLocalScale({4, 4, 1});  // 400 x 200 units: 225 x 112.5 pixels
   struct Case {
     const char* name;
     bool flipX;
@@ -371,7 +372,7 @@ TEST_F(SdlFrontEndTest, AColourPatchInsideASpriteMaskTakesTheMasksShape) {
                               "<circle cx='50' cy='50' r='50' fill='#123456'/></svg>");
   MakeCamera(Color(0, 0, 0));
   GameObject* target = GameObject::Create("target");
-  target->transform()->SetLocalScale({400, 400, 1});  // 400 units: 225 pixels
+  target->transform()->SetLocalScale({4, 4, 1});  // 400 units: 225 pixels
   target->AddComponent<SpriteMask>()->SetSprite(std::make_shared<Sprite>("disc", path, 100, 100));
   auto* chip = GameObject::Create("chip", target->transform())->AddComponent<SpriteRenderer>();
   chip->SetSprite(std::make_shared<Sprite>("square", WriteFile("square.svg",
@@ -390,7 +391,7 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   auto sprite = std::make_shared<Sprite>("gone", dir / "gone.png", 100, 100);
   auto* r = GameObject::Create("gone")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
-  r->transform()->SetLocalScale({300, 300, 1});
+  r->transform()->SetLocalScale({3, 3, 1});
   ::testing::internal::CaptureStderr();
   Frame(3);
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -401,6 +402,67 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   EXPECT_GT(p.r, 100);
   EXPECT_LT(p.g, 30);
   EXPECT_GT(p.b, 100);
+}
+
+TEST_F(SdlFrontEndTest, APngCutShortAfterItsHeaderShowsAPlaceholderAndIsReportedOnce) {
+  // The header (and so the size) is whole, the pixels are not.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  const auto whole = dir / "whole.png";
+  ASSERT_EQ(IMG_SavePNG(s, whole.string().c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string bytes;
+  {
+    std::ifstream in(whole, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto path = WriteFile("cut.png", bytes.substr(0, 40));
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("cut")->AddComponent<SpriteRenderer>();
+  r->SetSprite(std::make_shared<Sprite>("cut", path, 64, 64));
+  r->transform()->SetLocalScale({4, 4, 1});
+  ::testing::internal::CaptureStderr();
+  Frame(3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app->stats().missingSprites, 1);
+  EXPECT_NE(err.find("cut.png"), std::string::npos) << err;
+  EXPECT_EQ(err.find("cut.png", err.find("cut.png") + 1), std::string::npos) << "reported once: " << err;
+  const Rgb p = Pixel(202 - 50, 360 - 50);  // the placeholder's magenta, not the picture's green
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.g, 30);
+}
+
+TEST_F(SdlFrontEndTest, NineSlicedPiecesMeetWithoutGaps) {
+  const auto path = WriteFile("panel.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+                              "<rect width='60' height='60' fill='#00ff00'/></svg>");
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  // Sizes and places that fall between pixels at the 405 / 720 window scale.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    auto* image = MakeGraphic<Image>(canvas, {x, 0.45f}, {w, 141.1f});
+    image->SetSprite(std::make_shared<Sprite>("panel", path, 60, 60, Vector2{0.5f, 0.5f}, Vector4{20, 20, 20, 20}));
+    image->SetType(Image::Type::Sliced);
+  }
+  Frame(3);
+  const auto shot = dir / "sliced.png";
+  ASSERT_TRUE(app->Screenshot(shot));
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto green = [img](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(img->pixels) + y * img->pitch + x * 4;
+    return p[0] < 10 && p[1] > 245 && p[2] < 10;
+  };
+  // Every pixel of a row and of columns through each panel is the panel's, none the background's.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    const int cx = static_cast<int>(202.5f + x * 405.f / 720.f), half = static_cast<int>(w * 405.f / 720.f / 2) - 2;
+    for (int dx = -half; dx <= half; ++dx) EXPECT_TRUE(green(cx + dx, 360)) << "gap at x " << cx + dx;
+    for (int col : {cx - half + 1, cx - half / 2, cx, cx + half / 2, cx + half - 1})
+      for (int dy = -36; dy <= 36; ++dy) EXPECT_TRUE(green(col, 360 + dy)) << "gap at " << col << ", " << 360 + dy;
+  }
+  SDL_FreeSurface(img);
 }
 
 TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
@@ -415,7 +477,7 @@ TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 64, 64));
-  r->transform()->SetLocalScale({1000, 1000, 1});  // 640 units: 360 pixels wide
+  r->transform()->SetLocalScale({10, 10, 1});  // 640 units: 360 pixels wide
   Frame();
   ExpectColor(Pixel(202 - 90, 360), {255, 0, 0});
   ExpectColor(Pixel(202 + 90, 360), {0, 0, 255});
