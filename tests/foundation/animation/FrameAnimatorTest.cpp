@@ -198,7 +198,8 @@ TEST_F(FrameAnimatorTest, DestroyedWhileFinishingRaisesNothingMore) {
     animator->Play();
     Step(1, 5.0);
     EXPECT_EQ(log, (std::vector<std::string>{"finish@3"}));
-    Run(8);
+    Step(8, Dt);
+    EXPECT_EQ(log.size(), 1u);
 }
 
 class CharacterTest : public engine::testing::EngineFixture {
