@@ -4,8 +4,11 @@
 #include "app/DemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "foundation/FoundationScenes.h"
+#include "foundation/animation/ImageCharacter.h"
+#include "foundation/demo/ComponentGalleryScene.h"
 #include "foundation/demo/KitGalleryScene.h"
 #include "foundation/demo/SwitchDemoScenes.h"
+#include "foundation/test/TestSceneManager.h"
 #include "foundation/ui/UiKitTemplates.h"
 
 namespace app {
@@ -17,6 +20,9 @@ void RegisterAppScenes() {
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Demo::KitGalleryScene::Register();
+  Korvane::Scripts::Demo::ComponentGalleryScene::Register();
+  Korvane::Scripts::Scenes::Test::TestSceneManager::Register();
+  Korvane::Scripts::Scenes::Common::ImageCharacter::RegisterTemplate();
   Korvane::Scripts::Demo::SwitchDemoScenes::Register();
 }
 

@@ -51,3 +51,21 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
                          ENVIRONMENT "LC_ALL=${_locale};LANG=${_locale}")
   endforeach()
 endif()
+if(TARGET marquet AND Python3_Interpreter_FOUND)
+  # The components gallery a second in, in both languages: the background at the corner, the
+  # selected wallpaper tab's gold and the floor tab's tan.
+  foreach(lang ja en)
+    if(lang STREQUAL "ja")
+      set(_locale ja_JP.UTF-8)
+    else()
+      set(_locale en_US.UTF-8)
+    endif()
+    add_test(NAME app.screenshot.component_gallery_${lang}
+             COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-component-gallery-${lang}.png
+                     405 720 --frames 60 --min-colors 32
+                     --pixel 2,2,D6BE96,6 --pixel 30,215,E8B93A,16 --pixel 150,215,9A7A5B,16
+                     -- --scene ComponentGallery)
+    set_tests_properties(app.screenshot.component_gallery_${lang} PROPERTIES TIMEOUT 180
+                         ENVIRONMENT "LC_ALL=${_locale};LANG=${_locale}")
+  endforeach()
+endif()

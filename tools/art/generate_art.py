@@ -26,7 +26,8 @@ ATLAS_DIR = 'Images/Atlases/MainAtlas'
 RAW_DIR = 'Images/Raw'
 ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
 SCREEN_NAMES = 'Images/screen_sprites.txt'
-HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2'}
+HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_counter_plate', 'icon_coin',
+              'icon_popularity', 'icon_gem', 'icon_energy', 'ui_pointer', 'ui_scroll_tile'}
 
 # Atlas options of the nine-sliced and anchored pictures.
 ATLAS_OPTIONS = {
@@ -36,6 +37,7 @@ ATLAS_OPTIONS = {
     'ui_plate': 'border=24,24,24,24', 'ui_balloon': 'border=44,46,26,26',
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
+    'ui_counter_plate': 'border=26,26,26,26',
 }
 
 

@@ -117,7 +117,7 @@ private:
             if (entry.path().filename() != "Audios")
                 fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
         }
-        for (const char* clip : {"org_se_ok.wav", "org_se_cancel.wav"}) std::ofstream(root / "Audios" / "Se" / clip) << "RIFF";
+        for (const char* clip : {"org_se_ok.wav", "org_se_cancel.wav", "org_se_tab.wav"}) std::ofstream(root / "Audios" / "Se" / clip) << "RIFF";
         engine::Assets().SetRoot(root);
     }
 };
