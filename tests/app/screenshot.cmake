@@ -63,7 +63,7 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
     add_test(NAME app.screenshot.component_gallery_${lang}
              COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-component-gallery-${lang}.png
                      405 720 --frames 60 --min-colors 32
-                     --pixel 2,2,D6BE96,6 --pixel 30,215,E8B93A,16 --pixel 150,215,9A7A5B,16
+                     --pixel 2,2,D6BE96,6 --pixel 30,215,E8B93A,16 --pixel 120,215,9A7A5B,16
                      -- --scene ComponentGallery)
     set_tests_properties(app.screenshot.component_gallery_${lang} PROPERTIES TIMEOUT 180
                          ENVIRONMENT "LC_ALL=${_locale};LANG=${_locale}")
