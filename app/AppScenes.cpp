@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "foundation/FoundationScenes.h"
@@ -10,6 +11,7 @@
 namespace app {
 
 void RegisterAppScenes() {
+  ArtSheetScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
