@@ -26,7 +26,7 @@ ATLAS_DIR = 'Images/Atlases/MainAtlas'
 RAW_DIR = 'Images/Raw'
 ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
 SCREEN_NAMES = 'Images/screen_sprites.txt'
-HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_dim'}
+HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_dim', 'tab_store', 'tab_making', 'tab_collecting', 'tab_menu'}
 
 # Atlas options of the nine-sliced and anchored pictures.
 ATLAS_OPTIONS = {
