@@ -23,10 +23,10 @@ Tab MakeTab(engine::Transform* bar, const char* name, float x, const char* icon,
     engine::Image* plate = ShellLayout::Picture(node, "ui_button_secondary", true);
     auto* button = node->gameObject()->AddComponent<UI::CustomButton>();
     button->SetImage(plate);
-    engine::Image* picture = ShellLayout::Picture(ShellLayout::Node(node->transform(), "Icon", {0, 16}, {64, 64}), icon);
+    engine::Image* picture = ShellLayout::Picture(ShellLayout::Node(node->transform(), "Icon", {0, 22}, {56, 56}), icon);
     picture->SetPreserveAspect(true);
     picture->SetRaycastTarget(false);
-    ShellLayout::Term(ShellLayout::Node(node->transform(), "Label", {0, -36}, {size.x - 16, 34}), key, 24);
+    ShellLayout::Term(ShellLayout::Node(node->transform(), "Label", {0, -22}, {size.x - 16, 30}), key, 22);
     if (!withMark) return {button, nullptr};
     engine::RectTransform* mark =
         ShellLayout::Node(node->transform(), "NewMark", {size.x / 2 - 30, size.y / 2 - 10}, {72, 40});

@@ -1,7 +1,7 @@
 # The start-up road as the player sees it, on a fresh data folder at a fixed 1/60 s, in both
 # languages (a first game takes the device's): the splash loading (its cream at a corner), after
 # its loaded effect, the white fade on its way to player select, player select itself (the two
-# blue looks cards), and the game clear's night sky.
+# blue looks cards), a continued game's store with its tabs, and the game clear's night sky.
 find_package(Python3 COMPONENTS Interpreter)
 if(TARGET marquet AND Python3_Interpreter_FOUND)
   set(_shot_check ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.py)
@@ -29,6 +29,14 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
       set_tests_properties(app.screenshot.${_name}_${lang} PROPERTIES TIMEOUT 180
                            ENVIRONMENT "LC_ALL=${_locale};LANG=${_locale}")
     endforeach()
+    # A continued game from a prepared save: straight to the store, four tabs along the bottom
+    # (the town tab's blue plate at its place).
+    add_test(NAME app.screenshot.store_four_tabs_${lang}
+             COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet>
+                     ${CMAKE_CURRENT_BINARY_DIR}/screenshot-store-four-tabs-${lang}.png 405 720 --frames 200
+                     --min-colors 32 --save ${CMAKE_CURRENT_LIST_DIR}/saves/continued_${lang}.json
+                     --pixel 130,672,7DC1EC,40 --pixel 320,700,7DC1EC,40 -- --scene SplashScene)
+    set_tests_properties(app.screenshot.store_four_tabs_${lang} PROPERTIES TIMEOUT 180)
     add_test(NAME app.screenshot.game_clear_${lang}
              COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet>
                      ${CMAKE_CURRENT_BINARY_DIR}/screenshot-game-clear-${lang}.png 405 720 --min-colors 32
