@@ -5,25 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "collecting/CollectingSceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/AppEntryPoint.h"
-#include "foundation/FoundationScenes.h"
-#include "foundation/SaveLanguageSettings.h"
 #include "foundation/SceneLoader.h"
-#include "foundation/playerselect/PlayerSelectScene.h"
 #include "foundation/playerselect/PlayerSelectWindow.h"
-#include "foundation/splash/SplashScene.h"
 #include "foundation/tabbar/SceneTabBar.h"
-#include "foundation/ui/UiKitTemplates.h"
+#include "foundation/shell/ShellScenes.h"
 #include "harness/EngineFixture.h"
-#include "menu/MenuSceneManager.h"
-#include "store/StoreSceneManager.h"
 #include "story/TutorialPlayer.h"
-#include "town/TownSceneManager.h"
 
 namespace {
 
@@ -32,22 +23,10 @@ using Korvane::Scripts::Scenes::Main::SceneTabBar;
 using Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectWindow;
 using Clock = std::chrono::steady_clock;
 
-// The shell's scenes over a fresh save, as the app registers them.
+// The shell's scenes over a fresh save, as the app sets them up.
 struct Shell {
     engine::testing::TestRuntime rt;
-    Shell() {
-        Korvane::Scripts::RegisterFoundationScenes();
-        Korvane::Scripts::UI::UiKitTemplates::Register();
-        Korvane::Scripts::Scenes::Splash::SplashScene::Register();
-        Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectScene::Register();
-        Korvane::Scripts::Scenes::Store::StoreSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
-        rt.engine().SetService<Korvane::Marquet::ILanguageSettings>(
-            std::make_unique<Korvane::Marquet::SaveLanguageSettings>());
-        Korvane::Scripts::Scenes::AppEntryPoint::Entry();
-    }
+    Shell() { shell_test::BootShell(rt.engine()); }
     void Show(const std::string& scene) {
         rt.engine().scenes().LoadSceneAsync(scene);
         rt.StepUntil([&] {

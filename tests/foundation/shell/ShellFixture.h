@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "collecting/CollectingSceneManager.h"
 #include "data/save/Save.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -16,20 +15,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/AppEntryPoint.h"
 #include "foundation/FadeScreen.h"
-#include "foundation/FoundationScenes.h"
-#include "foundation/SaveLanguageSettings.h"
 #include "foundation/SceneLoader.h"
-#include "foundation/gameclear/GameClearScene.h"
-#include "foundation/playerselect/PlayerSelectScene.h"
-#include "foundation/splash/SplashScene.h"
-#include "foundation/ui/UiKitTemplates.h"
+#include "foundation/shell/ShellScenes.h"
 #include "harness/EngineFixture.h"
-#include "menu/MenuSceneManager.h"
-#include "menu/records/RecordWindow.h"
 #include "store/StoreSceneManager.h"
-#include "town/TownSceneManager.h"
 
 namespace shell_test {
 
@@ -45,20 +35,7 @@ protected:
         Boot();
     }
 
-    void Boot() {
-        Korvane::Scripts::RegisterFoundationScenes();
-        Korvane::Scripts::UI::UiKitTemplates::Register();
-        Korvane::Scripts::Menu::Records::RecordWindow::RegisterTemplate();
-        Korvane::Scripts::Scenes::Splash::SplashScene::Register();
-        Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectScene::Register();
-        Korvane::Scripts::Scenes::GameClear::GameClearScene::Register();
-        Korvane::Scripts::Scenes::Store::StoreSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
-        Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
-        engine().SetService<Korvane::Marquet::ILanguageSettings>(std::make_unique<Korvane::Marquet::SaveLanguageSettings>());
-        Korvane::Scripts::Scenes::AppEntryPoint::Entry();
-    }
+    void Boot() { BootShell(engine()); }
 
     // Ends this run and starts a new one on a copy of its data folder, as a second launch.
     void Relaunch() {

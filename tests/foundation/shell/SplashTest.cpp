@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,31 @@ TEST_F(SplashTest, ALoginThatThrowsIsToldAndStartUpGoesOn) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("login refused"), std::string::npos);
     EXPECT_TRUE(MarquetServerSystem::Instance().IsUnusable());
+}
+
+// A save restored from its backup copy is told before the loaded effect, which comes 1 s after
+// the answer however long the player took.
+TEST_F(SplashTest, TheRestoredNoticeComesFirstAndTheLoadedEffectASecondAfterTheAnswer) {
+    ContinuedGame(1);
+    ASSERT_TRUE(Save::DoSave(true));
+    ASSERT_TRUE(Save::DoSave(true));
+    std::ofstream(rt->dataDir() / "bundle.dat", std::ios::trunc) << "{ not a save";
+    Save::DoLoad();
+    ASSERT_TRUE(Save::IsRestored());
+    Start();
+    MessageWindow* notice = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] {
+        notice = Find<MessageWindow>();
+        return notice && notice->windowController()->IsOpened();
+    }, 120));
+    Step(300);
+    auto* splash = Find<SplashSceneManager>();
+    const std::string loading = splash->loadingLabel()->text();
+    Tap(notice->okButton());
+    const double answered = engine::Time::time();
+    ASSERT_TRUE(rt->StepUntil([&] { return splash->loadingLabel()->text() != loading; }, 200));
+    EXPECT_NEAR(engine::Time::time() - answered, 1.0, 0.05);
+    ASSERT_TRUE(StepUntilShown("StoreScene"));
 }
 
 struct LockCase {
