@@ -81,10 +81,8 @@ std::vector<Page> Pages() {
                            "damage_effect_1", "damage_effect_2", "emotion_angry", "emotion_laugh", "emotion_shock", "emotion_sweat"}})
     town.names.insert(town.names.end(), list.begin(), list.end());
   pages.push_back(std::move(town));
-  pages.push_back({"UI kit", {"logo", "ui_window_frame", "ui_button_primary", "ui_button_secondary", "ui_button_cancel",
-                              "ui_button_close", "ui_tab_1", "ui_tab_2", "ui_plate", "ui_balloon", "ui_gauge_frame",
-                              "ui_gauge_fill", "ui_new_mark", "icon_friendship_1", "icon_friendship_2", "effect_fever_1",
-                              "effect_rank_up_1", "effect_rank_up_3"}});
+  pages.push_back({"UI kit", {"logo", "ui_tab_1", "ui_tab_2", "ui_button_close", "icon_friendship_1",
+                              "icon_friendship_2", "ui_sparkle", "effect_fever_1", "effect_rank_up_1"}});
   return pages;
 }
 
@@ -116,9 +114,14 @@ GameObject* BuildPage(const Page& page) {
 class ArtSheetPager : public Component {
  public:
   void Add(GameObject* page, Label* title, std::string text) { _pages.push_back({page, title, std::move(text)}); }
+  // Shown and hidden with the last page added.
+  void AttachToLast(GameObject* extra) { _pages.back().extra = extra; }
   void Show(std::size_t index) {
     _current = index % _pages.size();
-    for (std::size_t k = 0; k < _pages.size(); ++k) _pages[k].page->SetActive(k == _current);
+    for (std::size_t k = 0; k < _pages.size(); ++k) {
+      _pages[k].page->SetActive(k == _current);
+      if (_pages[k].extra) _pages[k].extra->SetActive(k == _current);
+    }
     _title->SetText(_pages[_current].text + "  " + std::to_string(_current + 1) + "/" + std::to_string(_pages.size()));
     _shownAt = Time::frameCount();
   }
@@ -133,12 +136,63 @@ class ArtSheetPager : public Component {
     GameObject* page;
     Label* title;
     std::string text;
+    GameObject* extra = nullptr;
   };
   std::vector<Entry> _pages;
   std::size_t _current = 0;
   Label* _title = nullptr;
   int _shownAt = 0;
 };
+
+RectTransform* UiNode(Transform* parent, const std::string& name, Vector2 at, Vector2 size) {
+  auto* rt = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(at);
+  return rt;
+}
+
+Label* UiText(Transform* parent, const std::string& text, Vector2 at, Vector2 size, float fontSize, Color color) {
+  auto* label = UiNode(parent, "Label", at, size)->gameObject()->AddComponent<Label>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+  label->SetColor(color);
+  return label;
+}
+
+Image* Sliced(Transform* parent, const std::string& sprite, Vector2 at, Vector2 size) {
+  auto* image = UiNode(parent, sprite, at, size)->gameObject()->AddComponent<Image>();
+  image->SetSprite(SpriteManager::GetAtlasSprite(sprite));
+  image->SetType(Image::Type::Sliced);
+  return image;
+}
+
+// The UI kit as the screens will use it: a nine-sliced window with a title plate, a balloon and
+// buttons stretched to their labels, in both languages.
+GameObject* BuildUiSamples(Transform* canvas) {
+  const Color ink = Color::FromRgba32(43, 33, 53), paper = Color::FromRgba32(255, 246, 224);
+  auto* root = UiNode(canvas, "UI Samples", {0, -330}, {720, 560});
+  Sliced(root, "ui_window_frame", {0, 0}, {640, 520});
+  Sliced(root, "ui_plate", {0, 210}, {420, 64});
+  UiText(root, "お知らせ / Notice", {0, 210}, {400, 56}, 30, paper);
+  UiText(root, "テーブルを増やしますか？\nAdd another sales table?", {0, 90}, {560, 120}, 30, ink);
+  Sliced(root, "ui_balloon", {-150, -40}, {280, 110});
+  UiText(root, "いらっしゃい！ Welcome!", {-150, -30}, {260, 70}, 24, ink);
+  Sliced(root, "ui_new_mark", {200, -20}, {72, 40});
+  Sliced(root, "ui_gauge_frame", {120, -80}, {300, 32});
+  Sliced(root, "ui_gauge_fill", {80, -80}, {220, 26});
+  const struct {
+    const char* sprite;
+    const char* text;
+    float x;
+  } buttons[] = {{"ui_button_primary", "はい / Yes", -200}, {"ui_button_secondary", "あとで / Later", 0},
+                 {"ui_button_cancel", "いいえ / No", 200}};
+  for (const auto& b : buttons) {
+    Sliced(root, b.sprite, {b.x, -190}, {190, 88});
+    UiText(root, b.text, {b.x, -186}, {176, 60}, 26, ink);
+  }
+  return root->gameObject();
+}
 
 void Build(Scene&) {
   GameObject* camGo = GameObject::Create("Main Camera");
@@ -177,6 +231,7 @@ void Build(Scene&) {
   auto* pager = camGo->AddComponent<ArtSheetPager>();
   pager->SetTitle(title);
   for (const Page& page : Pages()) pager->Add(BuildPage(page), title, page.title);
+  pager->AttachToLast(BuildUiSamples(canvasGo->transform()));
   pager->Show(0);
 }
 

@@ -44,6 +44,7 @@ GameObject::GameObject() {
 }
 
 GameObject::~GameObject() {
+  FreeingScope freeing;
   // Children and components go with us; their handles read null from here on.
   _children.clear();
   _components.clear();
@@ -317,6 +318,7 @@ void GameObject::DeliverDestroy() {
 
 void GameObject::DestroyNow() {
   if (_destroyedNow) return;
+  FreeingScope freeing;
   auto handle = Handle();
   RequestDestroy();
   if (!handle->target) return;  // a destroy hook already finished the job
@@ -330,6 +332,7 @@ void GameObject::DestroyNow() {
 
 void GameObject::DestroyComponentNow(Component* c) {
   if (c->_destroyDelivered) return;
+  FreeingScope freeing;
   auto handle = c->Handle();
   c->BeginDestroy();
   if (!handle->target) return;

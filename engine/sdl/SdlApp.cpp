@@ -306,8 +306,8 @@ bool SdlApp::Screenshot(const std::filesystem::path& png, std::string* error) {
 }
 
 SdlApp::Stats SdlApp::stats() const {
-  return {_impl->frames, _impl->drawer->labelRasterizations(), _impl->drawer->spriteRasterizations(),
-          _impl->drawer->missingSprites()};
+  return {_impl->frames, _impl->drawer->glyphRasterizations(), _impl->drawer->spriteRasterizations(),
+          _impl->drawer->missingSprites(), _impl->drawer->textCacheBytes()};
 }
 
 }  // namespace engine::sdl

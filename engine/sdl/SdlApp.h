@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -62,9 +63,11 @@ class SdlApp {
   // Drawing statistics since start.
   struct Stats {
     uint64_t framesDrawn = 0;
-    uint64_t labelRasterizations = 0;
+    uint64_t glyphRasterizations = 0;
     uint64_t spriteRasterizations = 0;
     int missingSprites = 0;
+    // Bytes of glyph textures held now (within a fixed budget).
+    std::size_t textCacheBytes = 0;
   };
   Stats stats() const;
 

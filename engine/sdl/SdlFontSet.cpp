@@ -25,7 +25,7 @@ SdlFontSet::SdlFontSet(FontFace face) : _face(std::move(face)) {
 }
 
 SdlFontSet::~SdlFontSet() {
-  for (auto& [size, font] : _fonts) TTF_CloseFont(font);
+  for (auto& [size, open] : _fonts) TTF_CloseFont(open.font);
   _fonts.clear();
   TTF_Quit();
 }
@@ -33,14 +33,23 @@ SdlFontSet::~SdlFontSet() {
 TTF_Font* SdlFontSet::At(int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 1024);
   auto it = _fonts.find(pixelSize);
-  if (it != _fonts.end()) return it->second;
+  if (it != _fonts.end()) {
+    it->second.lastUsed = ++_uses;
+    return it->second.font;
+  }
+  if (_fonts.size() >= MaxOpenSizes) {
+    auto oldest = std::min_element(_fonts.begin(), _fonts.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    TTF_CloseFont(oldest->second.font);
+    _fonts.erase(oldest);
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(_data.data(), static_cast<int>(_data.size()));
   if (!rw) return nullptr;
   TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, pixelSize, _face.index);
   if (!font) return nullptr;
   TTF_SetFontKerning(font, 0);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  _fonts.emplace(pixelSize, font);
+  _fonts.emplace(pixelSize, Open{font, ++_uses});
   return font;
 }
 

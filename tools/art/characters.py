@@ -372,9 +372,9 @@ def legs_side(s, d, step):
     c = d['skin'] if d.get('dress') else d['bottom']
     top = 52 if d.get('dress') else 46
     swing = {1: 0, 2: 22, 3: 0, 4: -22}[step]
-    for k, angle in ((0, -swing), (1, swing)):
+    for angle in (-swing, swing):
         s.group('rotate(%.1f 32 %d)' % (angle, top))
-        s.rect(29.5, top, 5, 58 - top, c if k else c, r=1.5)
+        s.rect(29.5, top, 5, 58 - top, c, r=1.5)
         s.ellipse(30.5, 58.5, 3.6, 2, 'brown_dark')
         s.end()
 

@@ -26,14 +26,14 @@ ATLAS_DIR = 'Images/Atlases/MainAtlas'
 RAW_DIR = 'Images/Raw'
 ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
 SCREEN_NAMES = 'Images/screen_sprites.txt'
-HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_dim', 'tab_store', 'tab_making', 'tab_collecting', 'tab_menu'}
+HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'tab_store', 'tab_making', 'tab_collecting', 'tab_menu'}
 
 # Atlas options of the nine-sliced and anchored pictures.
 ATLAS_OPTIONS = {
-    'ui_window_frame': 'border=40,40,40,40',
-    'ui_button_primary': 'border=40,30,40,30', 'ui_button_secondary': 'border=40,30,40,30',
-    'ui_button_cancel': 'border=40,30,40,30',
-    'ui_plate': 'border=22,22,22,22', 'ui_balloon': 'border=30,40,30,30',
+    'ui_window_frame': 'border=30,30,30,30',
+    'ui_button_primary': 'border=26,26,26,26', 'ui_button_secondary': 'border=26,26,26,26',
+    'ui_button_cancel': 'border=26,26,26,26',
+    'ui_plate': 'border=24,24,24,24', 'ui_balloon': 'border=44,46,26,26',
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
 }
@@ -112,7 +112,7 @@ def picture(name, rows):
     if name.startswith('damage_effect_'):
         return ui.damage_effect(int(p[2]))
     simple = {
-        'white_chip': scenery.white_chip, 'logo': ui.logo, 'ui_window_frame': ui.window_frame,
+        'white_chip': scenery.white_chip, 'ui_dim': ui.dim, 'logo': ui.logo, 'ui_window_frame': ui.window_frame,
         'ui_button_primary': lambda: ui.button('green'), 'ui_button_secondary': lambda: ui.button('sky'),
         'ui_button_cancel': lambda: ui.button('grey'), 'ui_button_close': ui.close_button,
         'ui_tab_1': lambda: ui.tab(False), 'ui_tab_2': lambda: ui.tab(True), 'ui_plate': ui.plate,
@@ -177,7 +177,8 @@ def main(argv):
             for f in sorted(os.listdir(d)) if os.path.isdir(d) else []:
                 address = '%s/%s' % (folder, f)
                 if address not in files and os.path.splitext(f)[0] not in HAND_DRAWN:
-                    problems.append('%s: no generator writes it (stale)' % address)
+                    problems.append('%s: stale: no generator writes it and HAND_DRAWN in tools/art/generate_art.py '
+                                    'does not list it' % address)
         for p in problems:
             print(p)
         print('art check: %d files, %s' % (len(files), '%d problem(s)' % len(problems) if problems else 'all match'))

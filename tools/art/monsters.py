@@ -168,7 +168,11 @@ def bird(s, c1, c2, o, pose):
     up = pose != 'idle_2'
     wing = ('M34 34 Q50 %s 62 %s Q56 38 58 44 Q50 40 46 46 Q42 40 34 42 Z' % (10 if up else 30, 14 if up else 40)
             if bat else 'M34 32 Q54 %s 60 %s Q52 42 36 44 Z' % (12 if up else 36, 18 if up else 46))
-    s.path(wing, c1 + ':shade' if not bat else c1)
+    if bat:
+        s.path(wing.replace('M34 34 Q50', 'M26 34 Q10').replace('62 ', '-2 ', 1), c1 + ':shade')
+        s.path(wing, c1)
+    else:
+        s.ellipse(42, 28 if up else 38, 15, 6, c1 + ':shade', rotate=-40 if up else 15)
     if harpy:
         s.circle(28, 22, 9, 'skin_light')
         s.path('M19 22 Q18 9 29 10 Q40 11 38 28 Q34 18 26 16 Q21 18 19 22 Z', c2)
@@ -194,7 +198,11 @@ def bird(s, c1, c2, o, pose):
         mouth(s, 28, 40, 2.2, pose)
         if pose != 'attack':
             s.poly([(25, 39.5), (26.5, 42), (28, 39.5)], 'white', None)
-    s.path(wing.replace('62', '60').replace('34 ', '32 ', 1), c1, opacity=0.0)
+    if not bat and not harpy:
+        s.ellipse(36, 40, 10, 5, c1, rotate=-25 if up else 20)
+        s.line([(30, 41), (40, 37)] if up else [(30, 38), (40, 42)], c1 + ':shade', 1)
+    elif harpy:
+        s.ellipse(38, 38, 12, 5, c2, rotate=-30 if up else 20)
     if not bat:
         s.poly([(24, 54), (22, 59), (27, 57)], 'orange', sw=1)
         s.poly([(33, 54), (33, 59), (37, 57)], 'orange', sw=1)

@@ -2,10 +2,9 @@
 dungeon backgrounds and covers, the story backgrounds and the ending pictures. Flat planes with
 the same outline and light as the sprites; patterns are drawn, never noise.
 """
-import math
 
 import characters
-from common import Svg, colour, star_points
+from common import Svg, star_points
 
 WALL = (720, 480)
 FLOOR = (720, 800)
@@ -327,9 +326,6 @@ def ending(looks):
     town(s, w, h, True)
     s.group('translate(360 1180) scale(5.2) translate(-32 -60)')
     characters.figure(s, characters.PLAYERS[looks], 'down', 1, held=False)
-    s.end()
-    s.group('translate(560 930) scale(2.6) translate(-32 -60)')
-    s.raw('')
     s.end()
     return s.text()
 

@@ -23,20 +23,15 @@ def coin(metal, frame):
     return s.text()
 
 
-def icon_frame(s, fill='sand'):
-    s.rect(4, 4, 40, 40, fill, r=9)
-
-
 def town_shop(n):
     s = Svg(96, 96, (48, 48))
-    a, b, _ = scenery.SHOPS[n]
+    _, b, _ = scenery.SHOPS[n]
     s.rect(6, 18, 36, 26, 'sand', r=3)
     s.path('M2 20 L8 6 L40 6 L46 20 Z', b)
     for x in range(8, 44, 8):
         s.path('M%d 20 L%d 6 L%d 6 L%d 20 Z' % (x, x + 2, x + 5, x + 4), 'white', None, lit=False, opacity=0.5)
     s.rect(10, 26, 12, 18, 'brown', r=2)
     s.rect(26, 26, 12, 10, 'sky', r=2)
-    [_pot, _anvil, _cauldron, _loom] = [None] * 4
     symbol = {1: 'M28 28 L36 28 L35 34 L29 34 Z', 2: 'M27 29 L37 29 L35 32 L29 32 Z',
               3: 'M32 27 Q37 31 32 35 Q27 31 32 27 Z', 4: 'M28 31 L36 31 M32 27 L32 35'}[n]
     s.path(symbol, 'gold', sw=1)
@@ -212,19 +207,25 @@ def damage_effect(frame):
 
 # ---- the UI kit -----------------------------------------------------------------------------
 def window_frame():
-    s = Svg(192, 192, outline_px=4)
-    s.rect(4, 4, 184, 184, 'paper', 'ink', 5, lit=False, r=28)
-    s.rect(14, 14, 164, 164, 'none', 'tan', 3, r=20)
+    s = Svg(96, 96, outline_px=5)
+    s.rect(3, 3, 90, 90, 'paper', 'ink', 5, lit=False, r=22)
+    s.rect(11, 11, 74, 74, 'none', 'tan', 3, r=15)
     return s.text()
 
 
 def button(fill):
-    s = Svg(192, 96, outline_px=4)
-    s.rect(4, 10, 184, 82, fill + ':shade', 'ink', 4, lit=False, r=26)
-    s.rect(4, 4, 184, 78, s.gradient('btn_' + fill, [(0, fill + ':light', 1), (0.5, fill, 1), (1, fill, 1)]),
-           'ink', 4, r=26)
-    s.rect(22, 12, 148, 12, 'paper', None, lit=False, opacity=0.45, r=6)
+    s = Svg(96, 72, outline_px=5)
+    s.rect(3, 8, 90, 61, fill + ':shade', 'ink', 5, lit=False, r=22)
+    s.rect(3, 3, 90, 58, s.gradient('btn_' + fill, [(0, fill + ':light', 1), (0.5, fill, 1), (1, fill, 1)]),
+           'ink', 5, r=22)
+    s.rect(22, 12, 52, 6, 'paper', None, lit=False, opacity=0.5, r=3)
     return s.text()
+
+
+def dim():
+    """Plain white, tinted and faded to dim the screen behind a window."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">\n'
+            '<rect width="8" height="8" fill="#ffffff"/>\n</svg>\n')
 
 
 def close_button():
@@ -247,16 +248,17 @@ def tab(selected):
 
 
 def plate():
-    s = Svg(96, 48, outline_px=3)
-    s.rect(3, 3, 90, 42, 'brown:shade', 'ink', 3, lit=False, r=20)
-    s.rect(8, 8, 80, 14, 'paper', None, lit=False, opacity=0.15, r=7)
+    s = Svg(64, 56, outline_px=4)
+    s.rect(3, 3, 58, 50, 'brown_dark', 'ink', 4, lit=False, r=22)
+    s.rect(9, 8, 46, 10, 'paper', None, lit=False, opacity=0.15, r=5)
     return s.text()
 
 
 def balloon():
-    s = Svg(160, 128, outline_px=4)
-    s.path('M24 4 L136 4 Q156 4 156 24 L156 80 Q156 100 136 100 L92 100 L72 124 L68 100 L24 100 '
-           'Q4 100 4 80 L4 24 Q4 4 24 4 Z', 'white', 'ink', 4, lit=False)
+    """The tail sits in the bottom-left corner slice, so it keeps its shape however wide the balloon."""
+    s = Svg(128, 96, outline_px=5)
+    s.path('M26 4 L102 4 Q124 4 124 26 L124 50 Q124 72 102 72 L42 72 L18 92 L24 72 Q4 72 4 50 L4 26 '
+           'Q4 4 26 4 Z', 'white', 'ink', 5, lit=False)
     return s.text()
 
 

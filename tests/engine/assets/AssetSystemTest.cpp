@@ -195,6 +195,41 @@ TEST_F(AssetSystemTest, AtlasMapsNamesToImageFiles) {
   EXPECT_EQ(Assets().LoadAtlas("Images/Atlases/MainAtlas.spriteatlas"), atlas);
 }
 
+TEST_F(AssetSystemTest, ABadPictureBecomesAPlaceholderReportedOnceAndTheAtlasStillLoads) {
+  std::string truncated = Png(64, 64).substr(0, 12);  // cut inside the header
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"},  // no size, cut short
+      {"flat.svg", Svg("width=\"0\" height=\"10\"")},
+      {"empty.png", Png(0, 16)},
+      {"huge.svg", Svg("width=\"5000\" height=\"64\"")},
+      {"cut.png", truncated},
+  };
+  std::string index = "folder Images/A\nok\n";
+  for (const auto& [file, bytes] : bad) {
+    Write("Images/A/" + file, bytes);
+    index += fs::path(file).stem().string() + "\n";
+  }
+  Write("Images/A/ok.png", Png(8, 4));
+  Write("a.spriteatlas", index);
+  ::testing::internal::CaptureStderr();
+  const auto atlas = Assets().LoadAtlas("a.spriteatlas");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->GetSprite("ok")->width(), 8);
+  for (const auto& [file, bytes] : bad) {
+    const std::string name = fs::path(file).stem().string();
+    const auto sprite = atlas->GetSprite(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_TRUE(sprite->path().empty()) << name << " is a placeholder";
+    EXPECT_EQ(sprite->width(), SpriteAtlas::PlaceholderSize);
+    const auto at = err.find("/" + file);
+    EXPECT_NE(at, std::string::npos) << file << " named in: " << err;
+    EXPECT_EQ(err.find("/" + file, at + 1), std::string::npos) << file << " reported once: " << err;
+  }
+  EXPECT_NE(err.find("larger than 4096"), std::string::npos) << err;
+  EXPECT_THROW(Assets().LoadSprite("Images/A/huge.svg"), AssetError);
+}
+
 TEST_F(AssetSystemTest, MalformedAtlasNamesTheLine) {
   Write("Images/A/ok.png", Png(2, 2));
   const std::vector<std::pair<std::string, std::string>> cases = {
