@@ -40,7 +40,7 @@ engine::Task<> SaveTransferConsumedChecker::CheckAsync() {
     const engine::CancellationToken token = GetCancellationTokenOnDestroy();
     int count = 0;
     while (true) {
-        const bool consumed = co_await Marquet::MarquetServerSystem::CheckBackupTransferred();
+        const bool consumed = co_await Marquet::Server::MarquetServerSystem::Instance().CheckBackupTransferred();
         if (!self) co_return;
         if (consumed) {
             if (self->_touchBlocker) self->_touchBlocker->SetActive(true);

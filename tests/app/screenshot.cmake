@@ -8,17 +8,17 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
            COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-demo.png
                    405 720 --min-colors 16 -- --scene Demo)
   set_tests_properties(app.screenshot.demo PROPERTIES TIMEOUT 180)
-  # The default start goes through the main scene: scene A shown, then covered by the white fade
+  # The switch demo goes through the main scene: scene A shown, then covered by the white fade
   # on its way to scene B (frames as SwitchDemoScenes lays them out at a fixed 1/60 s).
   add_test(NAME app.screenshot.start_shown
            COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-start.png
-                   405 720 --frames 30 --min-colors 4 --brightness 0,0.5)
+                   405 720 --frames 30 --min-colors 4 --brightness 0,0.5 -- --scene SwitchDemoA)
   add_test(NAME app.screenshot.start_mid_fade
            COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-fade.png
-                   405 720 --frames 77 --min-colors 4 --brightness 0.55,0.85)
+                   405 720 --frames 77 --min-colors 4 --brightness 0.55,0.85 -- --scene SwitchDemoA)
   add_test(NAME app.screenshot.start_covered
            COMMAND ${Python3_EXECUTABLE} ${_shot_check} $<TARGET_FILE:marquet> ${CMAKE_CURRENT_BINARY_DIR}/screenshot-covered.png
-                   405 720 --frames 92 --min-colors 1 --brightness 0.95,1)
+                   405 720 --frames 92 --min-colors 1 --brightness 0.95,1 -- --scene SwitchDemoA)
   set_tests_properties(app.screenshot.start_shown app.screenshot.start_mid_fade app.screenshot.start_covered
                        PROPERTIES TIMEOUT 180)
 endif()

@@ -27,7 +27,8 @@ RAW_DIR = 'Images/Raw'
 ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
 SCREEN_NAMES = 'Images/screen_sprites.txt'
 HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_counter_plate', 'icon_coin',
-              'icon_popularity', 'icon_gem', 'icon_energy', 'ui_pointer', 'ui_scroll_tile'}
+              'icon_popularity', 'icon_gem', 'icon_energy', 'ui_pointer', 'ui_scroll_tile',
+              'tab_store', 'tab_making', 'tab_collecting', 'tab_menu'}
 
 # Atlas options of the nine-sliced and anchored pictures.
 ATLAS_OPTIONS = {
