@@ -11,6 +11,7 @@
 #include "collecting/messages/BossDefeatedMessage.h"
 #include "collecting/messages/ItemDisappearMessage.h"
 #include "engine/core/GameObject.h"
+#include "engine/rx/Timers.h"
 #include "foundation/AddressableManager.h"
 #include "foundation/MessageSystem.h"
 #include "story/TutorialPlayer.h"
@@ -156,6 +157,29 @@ TEST_F(QuestTest, ALostQuestStocksWhatWasGatheredAndClearsNothing) {
     // The lost battle began at full hit points; the result carries those.
     EXPECT_EQ(outcome.hitPoints, (std::vector<int>{PartyStatus({2}).GetHitPoint(1).Value()}));
     for (int id : outcome.itemIds) EXPECT_GE(Save::Items().GetStock(id), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestTest, ChallengeModeDropsThreeBoxesAndMarksTheChallengeCleared) {
+    Save::DungeonStages().SetChallengeMode(1, true);
+    int bossFrame = -1;
+    int frame = 0;
+    auto* watcher = GameObject::Create("Watcher");
+    Scenes::Main::MessageSystem::Receive<Msg::BossDefeatedMessage>()
+        .Subscribe([&](const auto&) { bossFrame = frame; })
+        .AddTo(watcher);
+    engine::EveryUpdate().Subscribe([&](int64_t) { ++frame; }).AddTo(watcher);
+    const Outcome outcome = RunQuest(1, {1, 1, 1, 1, 1, 1}, true);
+    ASSERT_TRUE(outcome.finished);
+    ASSERT_TRUE(outcome.win) << "six soldiers beat the challenge of dungeon 1";
+    EXPECT_TRUE(Save::DungeonStages().IsChallengeModeCleared(1));
+    EXPECT_GE(bossFrame, 0);
+    // Three boxes of ceil(1.5 × 30) = 45 items each, the boss's own 8 × 1 and the earlier hits.
+    EXPECT_GE(outcome.itemIds.size(), 3u * 45u + 8u);
+    EXPECT_EQ(outcome.vanished, 0);
 }
 
 } // namespace
