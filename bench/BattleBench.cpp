@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "collecting/BattleRig.h"
 #include "collecting/battle/BattleProcessor.h"
 #include "collecting/battle/BattleTemplates.h"
 #include "collecting/battle/DungeonMonsterSelector.h"
@@ -40,19 +41,6 @@ void PrepareTopParty() {
 
 const std::vector<int> NineSoldiers = {3, 3, 3, 2, 2, 2, 1, 1, 1};
 
-BattleProcessor* MakeProcessor() {
-    auto* poolParent = GameObject::Create("ItemPool");
-    auto* go = GameObject::Create("BattleProcessor");
-    go->SetActive(false);
-    auto* watcher = go->AddComponent<SoldierAttackWatcher>();
-    auto* pool = go->AddComponent<DropItemPoolContainer>();
-    pool->SetTemplateParts(Utility::AddressableManager::LoadPrefab<DropItem>(BattleTemplates::DropItemPath),
-                           poolParent->transform());
-    auto* processor = go->AddComponent<BattleProcessor>();
-    processor->SetParts(BattleCharacters::AssetPath, watcher, pool);
-    go->SetActive(true);
-    return processor;
-}
 
 void BM_BattleStageInstantiate(benchmark::State& state) {
     engine::testing::TestRuntime rt;
@@ -121,7 +109,7 @@ void BM_WholeQuestDungeon7AutoBattle(benchmark::State& state) {
         auto rt = std::make_unique<engine::testing::TestRuntime>();
         PrepareTopParty();
         Save::DungeonStages().SetAutoCollectUnlocked(7, true);
-        BattleProcessor* processor = MakeProcessor();
+        BattleProcessor* processor = collecting_testing::MakeBattleProcessor();
         processor->State()
             .Where([](BattleProcessor::ProcessState s) { return s == BattleProcessor::ProcessState::Battle; })
             .Subscribe([](auto) {

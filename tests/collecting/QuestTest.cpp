@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CollectingFixture.h"
+#include "collecting/BattleRig.h"
 #include "collecting/battle/BattleProcessor.h"
 #include "collecting/battle/BattleTemplates.h"
 #include "collecting/battle/DungeonMonsterSelector.h"
@@ -48,23 +49,10 @@ protected:
         Scenes::Common::TutorialPlayer::SetPlayed(Scenes::Common::TutorialPlayer::TutorialKind::TutorialFinish);
     }
 
-    BattleProcessor* MakeProcessor() {
-        auto* poolParent = GameObject::Create("ItemPool");
-        auto* go = GameObject::Create("BattleProcessor");
-        go->SetActive(false);
-        auto* watcher = go->AddComponent<SoldierAttackWatcher>();
-        auto* pool = go->AddComponent<DropItemPoolContainer>();
-        pool->SetTemplateParts(Utility::AddressableManager::LoadPrefab<DropItem>(BattleTemplates::DropItemPath),
-                               poolParent->transform());
-        auto* processor = go->AddComponent<BattleProcessor>();
-        processor->SetParts(BattleCharacters::AssetPath, watcher, pool);
-        go->SetActive(true);
-        return processor;
-    }
 
     // Runs a whole quest at a fixed 1/60 s; `autoCollect` gathers every item as it lands.
     Outcome RunQuest(int dungeonId, const std::vector<int>& soldiers, bool autoCollect = false, int maxFrames = 60 * 240) {
-        BattleProcessor* processor = MakeProcessor();
+        BattleProcessor* processor = collecting_testing::MakeBattleProcessor();
         if (autoCollect) {
             Save::DungeonStages().SetAutoCollectUnlocked(dungeonId, true);
             processor->State()
