@@ -11,6 +11,7 @@
 #include "collecting/battle/DungeonItemBasket.h"
 #include "collecting/battle/Health.h"
 #include "collecting/battle/MonsterItemSpawner.h"
+#include "collecting/battle/PlayerMover.h"
 #include "data/master/MD.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +106,7 @@ std::unique_ptr<engine::GameObject> BuildBattleCharacters() {
     auto* playerObject = engine::GameObject::Create("Player", root->transform());
     playerObject->transform()->SetLocalPosition({-260, -330, 0});
     auto* player = playerObject->AddComponent<Player>();
+    playerObject->AddComponent<Battler::Party::PlayerMover>();
     auto* basket = playerObject->AddComponent<DungeonItemBasket>();
 
     auto* collectorObject = engine::GameObject::Create("ItemCollector", root->transform());

@@ -8,6 +8,7 @@
 #include "collecting/battle/AttackPower.h"
 #include "collecting/battle/DungeonMonsterSelector.h"
 #include "collecting/battle/HitPoint.h"
+#include "collecting/battle/PartyMemberLevel.h"
 #include "collecting/battle/PartyStatus.h"
 #include "engine/core/KeyNotFoundException.h"
 
@@ -102,6 +103,22 @@ TEST_F(BattleValuesTest, ARowOfWeightZeroStillComesUpWhenTheDrawIsZero) {
     }
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], seen[1]);
+}
+
+TEST_F(BattleValuesTest, LevelsComeFromTotalExperience) {
+    // Level 1 starts at 0 (next 40), level 2 at 40 (next 120), level 3 at 160 (next 230).
+    struct Case { int total; int level; int atLevel; int toNext; };
+    for (const Case c : {Case{0, 1, 0, 40}, Case{39, 1, 39, 40}, Case{40, 2, 0, 120}, Case{200, 3, 40, 230}}) {
+        SCOPED_TRACE(c.total);
+        const PartyMemberLevel level(c.total);
+        EXPECT_EQ(level.Level(), c.level);
+        EXPECT_EQ(level.ExpAtCurrentLevel(), c.atLevel);
+        EXPECT_EQ(level.ExpToNextLevel(), c.toNext);
+    }
+    const PartyMemberLevel top(2'000'000'000);
+    EXPECT_EQ(top.Level(), PartyMemberLevel::MaxLevel());
+    EXPECT_EQ(top.ExpAtCurrentLevel(), 0);
+    EXPECT_EQ(PartyMemberLevel(-5).Level(), PartyMemberLevel::MinLevel);
 }
 
 } // namespace

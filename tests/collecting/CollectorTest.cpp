@@ -6,6 +6,8 @@
 #include "collecting/battle/BattleCharacters.h"
 #include "collecting/battle/BattleTemplates.h"
 #include "collecting/battle/DropItemPool.h"
+#include "collecting/battle/ExpCollector.h"
+#include "collecting/battle/PlayerMover.h"
 #include "collecting/messages/ItemDisappearMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -64,7 +66,9 @@ protected:
 };
 
 TEST_F(CollectorTest, ASweepGathersLyingItemsNotFlyingOnesAndStopsWhenTheFingerLifts) {
-    Step();
+    auto* exp = GameObject::Create("Exp")->AddComponent<ExpCollector>();
+    exp->SetItemCollector(stage->GetItemCollector());
+    Step(40);  // the player's entrance: from its end on the basket takes the items
     Item(1, {-200, -300, 0}, true);
     Item(2, {0, -300, 0}, true);
     DropItem* flying = Item(5, {100, -300, 0}, false);
@@ -81,6 +85,7 @@ TEST_F(CollectorTest, ASweepGathersLyingItemsNotFlyingOnesAndStopsWhenTheFingerL
     Pointer({100, -300, 0}, false);
     EXPECT_EQ(stage->GetCollectedItemIds(), (std::vector<int>{5}));
     EXPECT_TRUE(stage->GetCollectedItemIds().empty());  // reading empties the basket
+    EXPECT_EQ(exp->GetExp(), 3);
 }
 
 TEST_F(CollectorTest, AnItemLeftAloneBlinksAndVanishesOnce) {
@@ -97,6 +102,31 @@ TEST_F(CollectorTest, AnItemLeftAloneBlinksAndVanishesOnce) {
     EXPECT_TRUE(stage->IsAllItemCollected());
     Step(300);
     EXPECT_EQ(vanished, 1);
+}
+
+TEST_F(CollectorTest, ATapMovesThePlayerOnlyWhileTheBattleAllowsIt) {
+    Step(40);
+    auto* mover = stage->GetPlayer()->GetComponent<Battler::Party::PlayerMover>();
+    ASSERT_NE(mover, nullptr);
+    const Vector3 start = mover->transform()->position();
+    Pointer({100, 0, 0}, true);  // before the control is on: dropped
+    Pointer({100, 0, 0}, false);
+    Step(60);
+    EXPECT_EQ(mover->transform()->position().x, start.x);
+    mover->Enable();
+    Pointer({100, 0, 0}, true);
+    Pointer({100, 0, 0}, false);
+    Step(60);
+    EXPECT_NEAR(mover->transform()->position().x, 100, 0.5f);
+    EXPECT_NEAR(mover->transform()->position().y, 0, 0.5f);
+    // A second tap during a move replaces it.
+    Pointer({-300, 200, 0}, true);
+    Pointer({-300, 200, 0}, false);
+    Pointer({0, 100, 0}, true);
+    Pointer({0, 100, 0}, false);
+    Step(60);
+    EXPECT_NEAR(mover->transform()->position().x, 0, 0.5f);
+    EXPECT_NEAR(mover->transform()->position().y, 100, 0.5f);
 }
 
 } // namespace
