@@ -33,9 +33,11 @@ double MonotonicNow() { return engine::Engine::Current().clock().MonotonicSecond
 
 } // namespace
 
-void BattlePartyMember::SetParts(Attacker* attacker, AttackTarget* attackTarget, Health* health) {
+void BattlePartyMember::SetParts(Attacker* attacker, AttackTarget* attackTarget, HealingTarget* healingTarget,
+                                 Health* health) {
     _attacker = attacker;
     _selfAttackTarget = attackTarget;
+    _selfHealingTarget = healingTarget;
     _health = health;
 }
 
@@ -52,10 +54,21 @@ void BattlePartyMember::Initialize(const BattlePartyMemberParameter& parameter, 
         return;
     }
     _selfAttackTarget->OnHit().Subscribe([this](Attack* attack) { Damage(attack); }).AddTo(this);
+    if (_selfHealingTarget) {
+        _selfHealingTarget->OnHeal().Subscribe([this](Common::Rate rate) { Heal(rate.Value()); }).AddTo(this);
+        _health->Current()
+            .Subscribe([this](HitPoint hp) {
+                if (!_selfHealingTarget) return;
+                if (hp < _health->Max().Value()) _selfHealingTarget->Enable();
+                else _selfHealingTarget->Disable();
+            })
+            .AddTo(this);
+    }
     _health->Current()
         .Where([](HitPoint hp) { return hp.Value() <= 0; })
         .Subscribe([this](HitPoint) {
             _selfAttackTarget->Disable();
+            if (_selfHealingTarget) _selfHealingTarget->Disable();
             RunAway(GetCancellationTokenOnDestroy()).Forget();
             OnDead.OnNext();
         })

@@ -5,6 +5,7 @@
 #include "collecting/battle/Attack.h"
 #include "collecting/battle/AttackTarget.h"
 #include "collecting/battle/Attacker.h"
+#include "collecting/battle/HealingTarget.h"
 #include "collecting/battle/Health.h"
 #include "collecting/battle/BattlePartyMemberParameter.h"
 #include "collecting/battle/HitPoint.h"
@@ -29,9 +30,9 @@ public:
     BattlePartyMember() = default;
     BattlePartyMember(const BattlePartyMember& other)
         : CustomMonoBehaviour(other), _attacker(other._attacker), _selfAttackTarget(other._selfAttackTarget),
-          _health(other._health) {}
+          _selfHealingTarget(other._selfHealingTarget), _health(other._health) {}
 
-    void SetParts(Attacker* attacker, AttackTarget* attackTarget, Health* health);
+    void SetParts(Attacker* attacker, AttackTarget* attackTarget, HealingTarget* healingTarget, Health* health);
 
     engine::Subject<engine::Unit> OnAppear, OnStartBattle, OnMoveToNext, OnAttack;
     engine::Subject<Attack*> OnDamage;
@@ -68,6 +69,7 @@ public:
 private:
     engine::Ref<Attacker> _attacker;
     engine::Ref<AttackTarget> _selfAttackTarget;
+    engine::Ref<HealingTarget> _selfHealingTarget;
     engine::Ref<Health> _health;
     BattlePartyMemberParameter _parameter;
     PartyTargetSelector* _partyTargetSelector = nullptr;

@@ -9,6 +9,7 @@
 #include "collecting/battle/BattlePartyMember.h"
 #include "collecting/battle/DropItem.h"
 #include "collecting/battle/DungeonItemBasket.h"
+#include "collecting/battle/HealingTarget.h"
 #include "collecting/battle/Health.h"
 #include "collecting/battle/MonsterItemSpawner.h"
 #include "collecting/battle/PlayerMover.h"
@@ -62,7 +63,9 @@ std::unique_ptr<engine::GameObject> BuildBattler(int soldierId) {
     auto* health = root->AddComponent<Health>();
     auto* attacker = root->AddComponent<Attacker>(BattleTemplates::SoldierAttackPath(soldierId));
     AddPicture(root.get(), "battler_" + std::to_string(characterId) + "_right_1", 3);
-    member->SetParts(attacker, AddHitArea(root.get(), Attack::TargetType::Party, 40), health);
+    AttackTarget* hitArea = AddHitArea(root.get(), Attack::TargetType::Party, 40);
+    auto* healingTarget = hitArea->gameObject()->AddComponent<HealingTarget>();
+    member->SetParts(attacker, hitArea, healingTarget, health);
     return root;
 }
 

@@ -7,6 +7,8 @@
 #include "collecting/battle/BattleParty.h"
 #include "collecting/battle/BattleTemplates.h"
 #include "collecting/battle/BattleTreasureBox.h"
+#include "collecting/battle/HealingCircle.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "collecting/battle/Monster.h"
 #include "collecting/battle/SoldierMessageConditions.h"
 #include "collecting/messages/AttackStartMessage.h"
@@ -133,6 +135,37 @@ TEST_F(PartyTest, AGuardedHitIsCutAndAnnounced) {
     const int now = member->GetHitPoint().Value();
     member->Damage(shot);
     EXPECT_EQ(member->GetHitPoint().Value(), now);
+}
+
+TEST_F(PartyTest, TheHealingCirclePaysOneHealForAllWhoNeedIt) {
+    Build({1, 1, 1}, {});
+    Step(40);
+    const auto& members = stage->GetBattleParty()->GetMembers();
+    const int max = members[0]->GetHitPoint().Value();  // 92
+    members[1]->GetHealth()->Damage(20);
+    auto* circleObject = GameObject::Create("HealingCircle");
+    auto* energy = circleObject->AddComponent<HealingEnergy>();
+    circleObject->SetActive(false);
+    auto* collider = circleObject->AddComponent<engine::CircleCollider2D>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(2000);
+    auto* circle = circleObject->AddComponent<HealingCircle>();
+    circle->SetHealingEnergy(energy);
+    circleObject->SetActive(true);
+    energy->Add(4);
+    Step(30);
+    EXPECT_EQ(circle->TargetCount(), 3);
+    EXPECT_EQ(members[1]->GetHitPoint().Value(), max - 20);  // 4 energy pays no heal
+    energy->Add(1);
+    Step(30);
+    EXPECT_EQ(members[1]->GetHitPoint().Value(), max - 20 + max * 5 / 100);
+    EXPECT_EQ(members[0]->GetHitPoint().Value(), max);
+    EXPECT_EQ(energy->Current().Value(), 0);  // one heal, one cost, however many stood inside
+    energy->Add(500);
+    EXPECT_EQ(energy->Current().Value(), HealingEnergy::Max);
+    members[1]->GetHealth()->Damage(1000);  // dies inside: listed, never healed again
+    Step(30);
+    EXPECT_EQ(members[1]->GetHitPoint().Value(), 0);
 }
 
 TEST(DropCountTest, HitsAndBoxesDropTheirCounts) {
