@@ -672,6 +672,8 @@ class Checker:
                 self.row_fail(r, 'mob', 'the stage fights no monster')
             if r['boss'] < 1:
                 self.row_fail(r, 'boss', 'a quest ends with its boss: the stage needs one')
+            elif r['boss'] > 1:
+                self.row_fail(r, 'boss', 'a second boss would start a box whose items die with its battle: one boss only')
         for d in self.tables['dungeon']:
             mine = stages.get(d['id'], [])
             if len(mine) != 1:

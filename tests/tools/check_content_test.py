@@ -46,6 +46,7 @@ CASES = [
     ('MasterData/dungeon_stage_list.asset', r'^(3,3,1,(?:[^,]*,){3}\d+,)1,', r'\g<1>0,',
      'every dungeon fights mobs, a mini-boss and a boss'),
     ('MasterData/spawn_list.asset', r'^\d+,5,MiniBoss,.*$', '', 'dungeon 5 has no MiniBoss monster'),
+    ('MasterData/dungeon_stage_list.asset', r'^(4,4,1,(?:[^,]*,){5})1$', r'\g<1>2', '[boss] a second boss'),
     ('MasterData/dungeon_item_list.asset', r'^1,1,1,', '1,2,1,', 'item 1 is not obtained in dungeon 2'),
     ('MasterData/letter_list.asset', r',56,600,3,2,0,0$', ',56,600,3,1,0,0', 'item 56 can first be made at rank 2'),
     ('MasterData/achievement_list.asset', r',EnergyMax,0,\d+,', ',EnergyMax,0,5000,', '5000 can never be reached'),

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvane::Scripts::Scenes::Collecting::Messages {
+
+struct ChallengeModeChangedMessage {
+    static ChallengeModeChangedMessage Create() { return ChallengeModeChangedMessage{}; }
+};
+
+} // namespace Korvane::Scripts::Scenes::Collecting::Messages

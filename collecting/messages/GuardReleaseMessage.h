@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvane::Scripts::Scenes::Collecting::Messages {
+
+struct GuardReleaseMessage {
+    static GuardReleaseMessage Create() { return GuardReleaseMessage{}; }
+};
+
+} // namespace Korvane::Scripts::Scenes::Collecting::Messages

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvane::Scripts::Scenes::Collecting::Messages {
+
+struct GuardedMessage {
+    static GuardedMessage Create() { return GuardedMessage{}; }
+};
+
+} // namespace Korvane::Scripts::Scenes::Collecting::Messages

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Korvane::Scripts::Scenes::Collecting::Messages {
+
+struct ItemDisappearMessage {
+    static ItemDisappearMessage Create() { return ItemDisappearMessage{}; }
+};
+
+} // namespace Korvane::Scripts::Scenes::Collecting::Messages
