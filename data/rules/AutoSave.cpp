@@ -18,11 +18,8 @@ void AutoSave::OnApplicationPause(bool paused) {
     }
     if (!SaveUtility::TutorialFinished()) return;
     Store::StoreSaveUtility::StartBackgroundSale();
-    if (!SaveData::Save::DoSave(false)) {
-        // The records stay dirty, so the next save writes them.
-        engine::ReportError(std::make_exception_ptr(std::runtime_error("the save file could not be written")),
-                            "AutoSave");
-    }
+    // A failed write is reported by the save file; the records stay dirty for the next save.
+    SaveData::Save::DoSave(false);
     Marquet::MarquetNotificationSender::Send();
 }
 

@@ -54,10 +54,8 @@ void SaveUtility::SaveIfNeeded(bool isForce) {
     if (!TutorialFinished()) return;
     const engine::TimeSpan elapsed = engine::Engine::Current().clock().UtcNow() - Save::Log().GetLastSavedDate();
     if (!isForce && elapsed < SaveInterval) return;
-    if (!Save::DoSave(false)) {
-        engine::ReportError(std::make_exception_ptr(std::runtime_error("the save file could not be written")),
-                            "SaveUtility.SaveIfNeeded");
-    }
+    // A failed write is reported by the save file; the records stay dirty for the next save.
+    Save::DoSave(false);
 }
 
 void SaveUtility::ProgressTime() {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -179,10 +180,11 @@ void GameObject::SetSiblingIndex(int index) {
 std::unique_ptr<GameObject> GameObject::Detach() {
   std::vector<std::unique_ptr<GameObject>>* v = _parent ? &_parent->_children : (_scene ? &_scene->_roots : nullptr);
   if (!v) return nullptr;
-  for (auto it = v->begin(); it != v->end(); ++it) {
+  // From the back: scenes and parents tear down last child first, which keeps that linear.
+  for (auto it = v->rbegin(); it != v->rend(); ++it) {
     if (it->get() == this) {
       auto self = std::move(*it);
-      v->erase(it);
+      v->erase(std::next(it).base());
       _parent = nullptr;
       _scene = nullptr;
       return self;

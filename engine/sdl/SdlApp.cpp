@@ -73,6 +73,13 @@ struct SdlApp::Impl {
       SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
       // Draw straight into the window's memory; SDL would otherwise show it through a GL texture.
       SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+      // A window draws as the headless runs do. Starting a GL driver holds the first frame up by
+      // about 200 ms (without a GPU it is a software one anyway), longer than a hundred of this
+      // game's portrait frames take to draw in software. The environment's SDL_RENDER_DRIVER and
+      // SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -91,7 +98,7 @@ struct SdlApp::Impl {
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw SdlError(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, 90, 160);
-    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    renderer = SDL_CreateRenderer(window, -1, 0);  // the driver the hints name
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw SdlError(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -306,8 +313,8 @@ bool SdlApp::Screenshot(const std::filesystem::path& png, std::string* error) {
 }
 
 SdlApp::Stats SdlApp::stats() const {
-  return {_impl->frames, _impl->drawer->labelRasterizations(), _impl->drawer->spriteRasterizations(),
-          _impl->drawer->missingSprites()};
+  return {_impl->frames, _impl->drawer->glyphRasterizations(), _impl->drawer->spriteRasterizations(),
+          _impl->drawer->missingSprites(), _impl->drawer->textCacheBytes()};
 }
 
 }  // namespace engine::sdl

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,8 @@ namespace engine::sdl {
 //   quits after that frame.
 // - Each frame runs at the engine's target frame rate (frame pacing), unless offscreen.
 // - Offscreen (for headless runs and CI): SDL's offscreen video driver and the software renderer.
+//   A window draws with the same software renderer, straight into the window (no GL start-up
+//   before the first frame), unless the environment's SDL hints ask for another.
 //
 // Installs into the engine: the Screen size, the text metrics of its font (SDL_ttf), and a render
 // hook that draws the frame at the end of every Engine::Step.
@@ -62,9 +65,11 @@ class SdlApp {
   // Drawing statistics since start.
   struct Stats {
     uint64_t framesDrawn = 0;
-    uint64_t labelRasterizations = 0;
+    uint64_t glyphRasterizations = 0;
     uint64_t spriteRasterizations = 0;
     int missingSprites = 0;
+    // Bytes of glyph textures held now (within a fixed budget).
+    std::size_t textCacheBytes = 0;
   };
   Stats stats() const;
 
