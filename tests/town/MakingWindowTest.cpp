@@ -28,6 +28,8 @@
 #include "town/making/MakingTimeFormat.h"
 #include "town/making/MakingTimeSkipMessage.h"
 #include "town/making/MakingWindowTemplate.h"
+#include "town/making/ShopMakingTimeDisplayer.h"
+#include "foundation/StringExtensions.h"
 
 namespace {
 
@@ -56,17 +58,8 @@ class MakingWindowTest : public town_testing::TownFixture {
 protected:
     void SetUp() override {
         TownFixture::SetUp();
-        Korvane::Scripts::UI::UiKitTemplates::Register();
+        BuildScreen();
         MakingWindowTemplate::Register();
-        engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
-        cameraGo->SetTag(engine::Camera::MainCameraTag);
-        cameraGo->transform()->SetPosition({0, 0, -10});
-        auto* camera = cameraGo->AddComponent<engine::Camera>();
-        engine::GameObject* canvasGo = engine::GameObject::Create("Canvas");
-        canvas = canvasGo->AddComponent<engine::Canvas>();
-        canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        Korvane::Scripts::Scenes::Common::Audio::MarquetAudioManager::Create();
         TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::Making);
         Random::ResetCategoryState(Random::Category::Common, 7);
         Save::Items().SetStock(9, 50);
@@ -93,26 +86,13 @@ protected:
         Step(12);
         return window;
     }
-    engine::Vector2 ScreenOf(const engine::Component* c) {
-        engine::Canvas::ForceUpdateCanvases();
-        return engine::Canvas::FindFor(c->gameObject())->rootCanvas()->WorldToScreenPoint(c->transform()->position());
-    }
     // A press on the window's touch area, away from its buttons.
     void TapWindow(MakingWindow* window) {
         engine::Vector2 at = ScreenOf(window->tapScreen());
         at.y += 40;
-        engine::EventSystem::Current().InjectPointer(at, true);
-        Step();
-        engine::EventSystem::Current().InjectPointer(at, false);
-        Step();
+        TapAt(at);
     }
     void TapButton(const engine::Component* c) { TapAt(ScreenOf(c)); }
-    void TapAt(engine::Vector2 at) {
-        engine::EventSystem::Current().InjectPointer(at, true);
-        Step();
-        engine::EventSystem::Current().InjectPointer(at, false);
-        Step();
-    }
     static TimeSpan Left() { return Save::ShopMaking().GetWaitTime(1); }
     static int EnergyLeft() { return Save::PlayerEnergy().Get().IntValue(); }
     int SkippedSeconds() const {
@@ -121,7 +101,6 @@ protected:
         return sum;
     }
 
-    engine::Canvas* canvas = nullptr;
     std::vector<engine::Disposable> subscriptions;
     std::vector<int> skips;  // negative for a critical step
     int lowEnergy = 0;
@@ -274,6 +253,35 @@ TEST_F(MakingWindowTest, DestroyedBeforeTheDeliveryTheJobStaysCompleteForTheNext
     again->Open(Shop(1));
     Step(60);
     EXPECT_EQ(Save::Items().GetStock(5), 2);
+}
+
+} // namespace
+
+namespace {
+
+class ShopMakingTimeDisplayerTest : public MakingWindowTest {};
+
+TEST_F(ShopMakingTimeDisplayerTest, TheLabelFollowsTheJobAndTellsWhenItIsDone) {
+    auto* go = engine::GameObject::Create("Time", canvas->transform());
+    auto* label = go->AddComponent<engine::Label>();
+    auto* displayer = go->AddComponent<ShopMakingTimeDisplayer>();
+    displayer->SetTimeLabel(label);
+    TownSaveUtility::OnStartMaking(Recipe(12), 2);
+    displayer->Setup(1);
+    EXPECT_EQ(label->text(), "2:00");
+    displayer->StartPulse();
+    Step(6);
+    Save::ShopMaking().ProgressMaking(1, TimeSpan::FromSeconds(59.5));
+    EXPECT_EQ(label->text(), "1:00") << "fractions are dropped";
+    EXPECT_EQ(go->transform()->localScale().x, 1) << "a new time stops the pulse";
+    Save::ShopMaking().ProgressMaking(1, TimeSpan::FromSeconds(100));
+    EXPECT_EQ(label->text(), Korvane::StringExtensions::Localized("ShopMakingTimeDisplayer/Complete"));
+    TownSaveUtility::OnStartMaking(Recipe(11), 1);
+    displayer->Setup(2);
+    EXPECT_EQ(label->text(), "0:10");
+    TownSaveUtility::OnCompleteMaking(1);
+    Save::ShopMaking().StartMaking(1, 5, 1, TimeSpan::FromSeconds(30));
+    EXPECT_EQ(label->text(), "0:10") << "bound to shop 2 only now";
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "data/master/MD.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/audio/MarquetAudioManager.h"
+#include "foundation/ui/UiKitTemplates.h"
 #include "data/save/Save.h"
 #include "data/save/records/RecordsFixture.h"
 
@@ -42,6 +48,32 @@ protected:
               "11,2,1,ハーブ,Herb,2,10,100,0,0,9,0,0,1,0,0\n"
               "13,3,1,パン,Bread,1,10,100,0,0,9,0,0,1,0,0\n");
     }
+
+    // A main camera, a camera canvas, the UI kit's templates and the audio stack.
+    void BuildScreen() {
+        Korvane::Scripts::UI::UiKitTemplates::Register();
+        engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
+        cameraGo->SetTag(engine::Camera::MainCameraTag);
+        cameraGo->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraGo->AddComponent<engine::Camera>();
+        canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        Korvane::Scripts::Scenes::Common::Audio::MarquetAudioManager::Create();
+    }
+    engine::Vector2 ScreenOf(const engine::Component* c) {
+        engine::Canvas::ForceUpdateCanvases();
+        return engine::Canvas::FindFor(c->gameObject())->rootCanvas()->WorldToScreenPoint(c->transform()->position());
+    }
+    // Down in one frame, up (and the click) in the next.
+    void TapAt(engine::Vector2 at) {
+        engine::EventSystem::Current().InjectPointer(at, true);
+        Step();
+        engine::EventSystem::Current().InjectPointer(at, false);
+        Step();
+    }
+
+    engine::Canvas* canvas = nullptr;
 
     static const Korvane::Scripts::MasterData::ShopData& Shop(int id) {
         return Korvane::Scripts::MasterData::MD::Shop().GetData(id);

@@ -136,7 +136,7 @@ std::unique_ptr<GameObject> BuildMakingWindow() {
     engine::Label* time = Text(making, "Time", TimeSize, {0, TimeY}, 48);
     GameObject* gaugeGo = GameObject::Create("Gauge", making->transform());
     Rect(gaugeGo, GaugeSize, {0, GaugeY});
-    gaugeGo->AddComponent<engine::Image>()->SetSprite(Utility::SpriteManager::GetAtlasSprite("ui_gauge_back"));
+    gaugeGo->AddComponent<engine::Image>()->SetSprite(Utility::SpriteManager::GetAtlasSprite("ui_gauge_frame"));
     GameObject* fill = GameObject::Create("Fill", gaugeGo->transform());
     Stretch(fill);
     fill->AddComponent<engine::Image>()->SetSprite(Utility::SpriteManager::GetAtlasSprite("ui_gauge_fill"));
