@@ -27,6 +27,14 @@ bool Alive(const engine::Ref<ShopScreen>& self) { return self && self->IsAlive()
 
 } // namespace
 
+void ShopScreen::Awake() {
+    if (!_shopMenuSelectWindow) return;
+    engine::Ref<ShopScreen> self(this);
+    _shopMenuSelectWindow->OnMakingWindowClosed().Subscribe([self](engine::Unit) {
+        if (self) self->OnMakingWindowClosed();
+    }).AddTo(this);
+}
+
 void ShopScreen::SetHideWhenEventPlaying(std::vector<engine::GameObject*> objects) {
     _hideWhenEventPlaying.clear();
     for (auto* o : objects) _hideWhenEventPlaying.emplace_back(o);
@@ -38,6 +46,7 @@ std::string ShopScreen::FriendshipEventId(int shopId, int nextLevel) {
 
 void ShopScreen::Show(const MasterData::ShopData& shopData) {
     _shopDataProperty.SetValue(&shopData);
+    if (_shopMenuSelectWindow) _shopMenuSelectWindow->Setup(shopData);
     FirstEventCheck(engine::Ref<ShopScreen>(this), shopData.Id()).Forget();
     if (auto* audio = MarquetAudioManager::Instance()) {
         audio->PlaySe(Se::Ok, 0.7f, 1);

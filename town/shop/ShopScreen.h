@@ -13,6 +13,7 @@
 #include "engine/rx/Unit.h"
 #include "engine/task/Task.h"
 #include "foundation/CustomMonoBehaviour.h"
+#include "town/shop/ShopMenuSelectWindow.h"
 
 namespace Korvane::Scripts::Scenes::Town {
 
@@ -25,7 +26,9 @@ public:
 
     ShopScreen() = default;
     ShopScreen(const ShopScreen& other)
-        : CustomMonoBehaviour(other), _hideWhenEventPlaying(other._hideWhenEventPlaying) {}
+        : CustomMonoBehaviour(other),
+          _shopMenuSelectWindow(other._shopMenuSelectWindow),
+          _hideWhenEventPlaying(other._hideWhenEventPlaying) {}
 
     void Show(const MasterData::ShopData& shopData);
     void Hide();
@@ -37,7 +40,8 @@ public:
     // What the shop's making window reports when it has closed.
     void OnMakingWindowClosed();
 
-    // Template wiring: the parts hidden while a talk event plays.
+    // Template wiring: the menu window, and the parts hidden while a talk event plays.
+    void SetMenuWindow(ShopMenuSelectWindow* menu) { _shopMenuSelectWindow = menu; }
     void SetHideWhenEventPlaying(std::vector<engine::GameObject*> objects);
 
     // The friendship event id of the level that a shop would reach next: "shop_{id}_{level + 1}".
@@ -48,10 +52,14 @@ public:
     // Both checks in turn; nothing calls it.
     static engine::Task<> EventCheck(engine::Ref<ShopScreen> self, int shopId);
 
+protected:
+    void Awake() override;
+
 private:
     static engine::Task<> PlayEvent(engine::Ref<ShopScreen> self, std::string eventId);
     void RestoreHidden(bool fade);
 
+    engine::Ref<ShopMenuSelectWindow> _shopMenuSelectWindow;
     std::vector<engine::Ref<engine::GameObject>> _hideWhenEventPlaying;
     engine::ReactiveProperty<const MasterData::ShopData*> _shopDataProperty{nullptr};
     engine::Subject<engine::Unit> _onHide;
