@@ -18,6 +18,7 @@
 #include "menu/records/RecordWindow.h"
 #include "store/StoreSceneManager.h"
 #include "town/TownSceneManager.h"
+#include "town/making/MakingWindowTemplate.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ void RegisterAppScenes() {
   UiGalleryScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
+  Korvane::Scripts::Scenes::Store::MakingWindowTemplate::Register();
   Korvane::Scripts::Demo::KitGalleryScene::Register();
   Korvane::Scripts::Demo::ComponentGalleryScene::Register();
   Korvane::Scripts::Scenes::Test::TestSceneManager::Register();

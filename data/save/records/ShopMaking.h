@@ -50,6 +50,7 @@ public:
     // Not saved: every start of the app begins unpaused.
     void PauseMakingProgress() { _pauseMakingProgress = true; }
     void ResumeMakingProgress() { _pauseMakingProgress = false; }
+    bool IsMakingProgressPaused() const { return _pauseMakingProgress; }
 
     engine::Observable<int32_t> OnMakingItemChangedAsObservable(int shopId) const {
         return Row(shopId).MakingItem.ValueAsObservable();

@@ -1,0 +1,30 @@
+#include "town/making/MakingItemList.h"
+
+#include <algorithm>
+
+#include "data/master/MD.h"
+#include "data/save/Save.h"
+
+namespace Korvane::Scripts::Scenes::Store {
+
+using MasterData::MD;
+
+void MakingItemList::SetShopData(const MasterData::ShopData& shopData) {
+    _shopId = shopData.Id();
+    _items.clear();
+    auto recipes = MD::Recipe().GetDataByShopId(_shopId);
+    std::erase_if(recipes, [](const MasterData::RecipeData* r) { return !SaveData::Save::Recipes().IsPurchased(r->Id()); });
+    std::stable_sort(recipes.begin(), recipes.end(), [](const auto* a, const auto* b) { return a->No() < b->No(); });
+    for (const auto* recipe : recipes) _items.push_back(MD::Item().GetData(recipe->ItemId()));
+}
+
+std::vector<MasterData::ItemData> MakingItemList::RowItems(int row) const {
+    std::vector<MasterData::ItemData> items;
+    for (int j = 0; j < ButtonsPerCell; ++j) {
+        const std::size_t i = static_cast<std::size_t>(row * ButtonsPerCell + j);
+        items.push_back(row >= 0 && i < _items.size() ? _items[i] : MasterData::ItemData::Empty());
+    }
+    return items;
+}
+
+} // namespace Korvane::Scripts::Scenes::Store
