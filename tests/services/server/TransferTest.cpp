@@ -186,13 +186,26 @@ TEST_F(TransferTest, StrangeAnswersAreFailures) {
         res.set_content(R"({"sessionToken":"0000000000000000000000000000000000000000000000000000000000000000"})", "application/json");
     });
     fake.Post("/search", [&](const httplib::Request&, httplib::Response& res) { res.set_content(searchAnswer, "application/json"); });
+    std::string linkUrl = "http://example.invalid/blob?sig=1";
+    int puts = 0;
     fake.Post("/upload-links", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"links":[{"fileName":"backup.txt","id":"x","url":"http://example.invalid/blob?sig=1"}]})", "application/json");
+        res.set_content(R"({"links":[{"fileName":"backup.txt","id":"x","url":")" + linkUrl + R"("}]})", "application/json");
+    });
+    fake.Put("/blobs/refused", [&](const httplib::Request&, httplib::Response& res) {
+        ++puts;
+        res.status = 500;
+    });
+    fake.Get("/blobs/huge", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string((4u << 20) + 1, 'x'), "application/octet-stream");
+    });
+    fake.Get("/blobs/fine", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.get_header_value("Authorization").empty() ? "" : "save", "application/octet-stream");
     });
     fake.Post("/items", [](const httplib::Request&, httplib::Response& res) {
         res.status = 500;
         res.set_content(R"({"error":""})", "application/json");
     });
+    fake.set_keep_alive_timeout(0); // lets stop() end at once
     const int port = fake.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { fake.listen_after_bind(); });
     while (!fake.is_running()) std::this_thread::yield();
@@ -220,8 +233,18 @@ TEST_F(TransferTest, StrangeAnswersAreFailures) {
     const auto [code, data, created] = Await(Server().ReceiveBackup("ABCDEF"));
     EXPECT_EQ(code, "ABCDEF");
     EXPECT_EQ(data, "");
-    // An upload to a foreign link fails and publishes nothing; an error without a message still fails.
+    // Content of the backend's own origin comes with the session, and at most 4 MiB of it.
+    const std::string own = "http://127.0.0.1:" + std::to_string(port);
+    searchAnswer = R"({"items":[{"id":"a","title":{"NEUTRAL":"ABCDEF"},"contents":[{"url":")" + own + R"(/blobs/fine"}]}]})";
+    EXPECT_EQ(std::get<1>(Await(Server().ReceiveBackup("ABCDEF"))), "save");
+    searchAnswer = R"({"items":[{"id":"a","title":{"NEUTRAL":"ABCDEF"},"contents":[{"url":")" + own + R"(/blobs/huge"}]}]})";
+    EXPECT_EQ(std::get<1>(Await(Server().ReceiveBackup("ABCDEF"))), "") << "oversize";
+    // An upload to a foreign link, or one the backend refuses, fails and publishes nothing; an
+    // error without a message still fails.
     EXPECT_FALSE(Await(Server().SendBackup()));
+    linkUrl = own + "/blobs/refused";
+    EXPECT_FALSE(Await(Server().SendBackup()));
+    EXPECT_EQ(puts, 1);
     EXPECT_EQ(std::get<0>(Save::Log().GetLastUploadedBackupData()), "");
     fake.stop();
     serving.join();
