@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The one entry point: ./marquet.sh play | test | bench
+# The one entry point: ./marquet.sh play | test | bench | backend
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
 usage() {
-  echo "usage: ./marquet.sh play [game options] | test [ctest options] | bench [benchmark options]" >&2
+  echo "usage: ./marquet.sh play [game options] | test [ctest options] | bench [benchmark options] | backend [service options]" >&2
   exit 2
 }
 
@@ -44,6 +44,11 @@ case "$cmd" in
     ensure_packages
     build "${MARQUET_BUILD_DIR:-build}" ${MARQUET_CMAKE_ARGS:-}
     ctest --test-dir "${MARQUET_BUILD_DIR:-build}" -j"$(nproc)" --output-on-failure "$@"
+    ;;
+  backend)
+    ensure_packages
+    build build
+    exec build/backend/marquet_backend "$@"
     ;;
   bench)
     ensure_packages

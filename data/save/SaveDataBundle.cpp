@@ -42,7 +42,7 @@ bool SaveDataBundle::SaveAll(bool isForce) {
     return _saveDataSerializer->Serialize(file, _fileName);
 }
 
-std::optional<std::string> SaveDataBundle::ReadBytes() { return _saveDataSerializer->ReadBytes(_fileName); }
+SaveFileBytes SaveDataBundle::ReadBytes() { return _saveDataSerializer->ReadBytes(_fileName); }
 
 bool SaveDataBundle::WriteBytes(std::string_view bytes) { return _saveDataSerializer->WriteBytes(bytes, _fileName); }
 

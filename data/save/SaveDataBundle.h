@@ -29,7 +29,7 @@ public:
     // Writes every record, unless none changed and the save is not forced.
     bool SaveAll(bool isForce);
 
-    std::optional<std::string> ReadBytes();
+    SaveFileBytes ReadBytes();
     bool WriteBytes(std::string_view bytes);
 
     // One record on its own, in a file named by the record.

@@ -84,7 +84,10 @@ bool SaveDataManager::Save(bool isForce) {
 std::string SaveDataManager::ReadByteStringJson() {
     TransferPayload::Files files;
     for (const auto& bundle : _saveDataBundles) {
-        if (std::optional<std::string> bytes = bundle->ReadBytes()) files.emplace(bundle->FileName(), std::move(*bytes));
+        SaveFileBytes read = bundle->ReadBytes();
+        // A payload without a file that is there would move a game that is not this one.
+        if (read.Unreadable()) return "";
+        if (read.bytes) files.emplace(bundle->FileName(), std::move(*read.bytes));
     }
     return TransferPayload::Make(files);
 }

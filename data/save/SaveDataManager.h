@@ -49,7 +49,8 @@ public:
     // Refuses to write before the first load unless forced, and while the saves are held.
     bool Save(bool isForce);
 
-    // The device-transfer payload of the save files as they are on disk.
+    // The device-transfer payload of the save files as they are on disk; "" when a file is there
+    // but could not be read (the failure is reported).
     std::string ReadByteStringJson();
     // Writes the payload's save files in place of the game's own. Throws std::invalid_argument,
     // before anything is written, for a payload that is not a JSON object of strings, or whose

@@ -2,7 +2,7 @@
 
 namespace Korvane::Marquet::Review {
 
-// The maker's page in the app store, where one is configured.
+// The maker's page in the app store, which lists its other apps.
 class DeveloperAppPageOpener {
 public:
     DeveloperAppPageOpener() = delete;

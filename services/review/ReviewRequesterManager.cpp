@@ -1,19 +1,21 @@
 #include "services/review/ReviewRequesterManager.h"
 
-#include "engine/device/DeviceServices.h"
-#include "engine/task/CancellationToken.h"
+#include "services/review/ReviewRequesterFactory.h"
 
 namespace Korvane::Marquet::Review {
 
-engine::Task<> ReviewRequesterManager::ShowInAppReviewDialogAsync() {
-    try {
-        co_await engine::StoreReview().RequestReviewFlowAsync();
-    } catch (const engine::OperationCanceledException&) {
-        throw;
-    } catch (...) {
-    }
+void ReviewRequesterManager::InitializeIfNeeded() {
+    if (!_requester) _requester = ReviewRequesterFactory::CreateRequester();
 }
 
-void ReviewRequesterManager::OpenReviewPage() { engine::StoreReview().OpenProductPage(); }
+engine::Task<> ReviewRequesterManager::ShowInAppReviewDialogAsync() {
+    InitializeIfNeeded();
+    co_await _requester->ShowInAppReviewDialog();
+}
+
+void ReviewRequesterManager::OpenReviewPage() {
+    InitializeIfNeeded();
+    _requester->OpenReviewPage();
+}
 
 } // namespace Korvane::Marquet::Review

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/task/Task.h"
 #include "foundation/SingletonBase.h"
 
 namespace Korvane::Marquet::Review {
 
-// The in-app review and the game's own store page, through the device's store service: a page
-// opens only where one is configured.
+// The in-app review and the game's own store page.
 class ReviewRequesterManager : public SingletonBase<ReviewRequesterManager> {
 public:
+    class IReviewRequester {
+    public:
+        virtual ~IReviewRequester() = default;
+        virtual engine::Task<> ShowInAppReviewDialog() = 0;
+        virtual void OpenReviewPage() = 0;
+    };
+
     ReviewRequesterManager() = default;
 
-    // Runs the review flow to its end; its errors end it silently.
     engine::Task<> ShowInAppReviewDialogAsync();
-    // Returns at once.
     void OpenReviewPage();
+
+private:
+    void InitializeIfNeeded();
+
+    std::unique_ptr<IReviewRequester> _requester;
 };
 
 } // namespace Korvane::Marquet::Review

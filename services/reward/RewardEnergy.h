@@ -9,7 +9,7 @@ class RewardEnergy {
 public:
     RewardEnergy() = delete;
 
-    // The energy maximum plus 50.
+    // The energy maximum plus 50, capped as energy is.
     static Scripts::Scenes::Common::Energy Calculate();
 };
 

@@ -1,37 +1,42 @@
 #pragma once
 
-#include <functional>
+#include <string>
+#include <tuple>
 
+#include "engine/core/DateTime.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "foundation/SingletonBase.h"
+#include "services/server/ServerSystem.h"
 
 namespace Korvane::Marquet::Server {
 
-// The game backend as start-up sees it. Until the backend client is wired in the answers are
-// those of a device that is not logged in: the login fails at once, the backend is unusable and
-// no backup counts as taken over.
+// The one door to the game's backend: the device's user id, login, reachability, server time and
+// the save transfer.
 class MarquetServerSystem : public SingletonBase<MarquetServerSystem> {
 public:
-    // Where the answers come from; each member left empty answers as offline.
-    struct Backend {
-        std::function<engine::Task<bool>(engine::CancellationToken)> login;
-        std::function<engine::Task<bool>()> checkBackupTransferred;
-        std::function<bool()> isUnusable;
-    };
-
     MarquetServerSystem() = default;
 
-    // The logged-in state after the attempt.
     engine::Task<bool> Login(engine::CancellationToken token);
     bool IsUnusable() const;
-    // Whether the backup this device uploaded last was taken over on another device.
+    engine::Task<engine::DateTime> GetCurrentDate() { return _serverSystem.GetCurrentDate(); }
+    bool IsLoggedIn() const { return _serverSystem.IsLoggedIn(); }
+
+    engine::Task<bool> SendBackup();
+    engine::Task<std::tuple<std::string, std::string, engine::DateTime>> ReceiveBackup(std::string passcode);
+    engine::Task<bool> ConsumeBackup(std::string passcode) { return _serverSystem.ConsumeBackup(std::move(passcode)); }
     engine::Task<bool> CheckBackupTransferred();
 
-    void SetBackend(Backend backend) { _backend = std::move(backend); }
+    // The backend's address, from the build's settings.
+    void SetOrigin(std::string origin) { _serverSystem.Connection().SetOrigin(std::move(origin)); }
+    Scripts::ServerSystem& serverSystem() { return _serverSystem; }
 
 private:
-    Backend _backend;
+    static void CreateUserIdIfNeeded();
+    static std::string CreateUniqueId();
+    static bool NetworkDisconnected();
+
+    Scripts::ServerSystem _serverSystem;
     bool _isLoggedIn = false;
 };
 

@@ -17,14 +17,14 @@ SaveDataReadCondition ES3SaveDataReader::Read(SaveValue::SaveValueContainer& con
     return result;
 }
 
-std::optional<std::string> ES3SaveDataReader::ReadBytes(const std::string& filePath) {
+SaveFileBytes ES3SaveDataReader::ReadBytes(const std::string& filePath) {
     engine::SaveFileStore& store = _files->StoreOf(filePath);
-    if (!store.Exists()) return std::nullopt;
+    if (!store.Exists()) return {};
     std::string error;
     std::optional<std::string> bytes = store.ReadBytes(&error);
     if (bytes) _files->Report().Succeeded(Kind::ReadBytes, filePath);
     else _files->Report().Failed(Kind::ReadBytes, filePath, "the save file could not be read for the transfer: " + error);
-    return bytes;
+    return {true, std::move(bytes)};
 }
 
 bool ES3SaveDataReader::RestoreBackup(const std::string& filePath) { return _files->StoreOf(filePath).RestoreBackup(); }

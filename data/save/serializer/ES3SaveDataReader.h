@@ -18,7 +18,7 @@ public:
     // Fills the container with the file's entries when it was read (from the file or the backup).
     SaveDataReadCondition Read(SaveValue::SaveValueContainer& container, const std::string& filePath) override;
     // Nothing when the file does not exist or cannot be read.
-    std::optional<std::string> ReadBytes(const std::string& filePath) override;
+    SaveFileBytes ReadBytes(const std::string& filePath) override;
     // True when a backup existed and was put in place of the file.
     bool RestoreBackup(const std::string& filePath);
 

@@ -16,7 +16,7 @@ SaveDataReadCondition ES3SaveDataSerializer::Deserialize(SaveValue::SaveValueCon
     return _reader.Read(container, filePath);
 }
 
-std::optional<std::string> ES3SaveDataSerializer::ReadBytes(const std::string& filePath) {
+SaveFileBytes ES3SaveDataSerializer::ReadBytes(const std::string& filePath) {
     return _reader.ReadBytes(filePath);
 }
 

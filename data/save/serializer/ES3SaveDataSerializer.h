@@ -18,7 +18,7 @@ public:
 
     bool Serialize(const SaveValue::SaveValueContainer& container, const std::string& filePath) override;
     SaveDataReadCondition Deserialize(SaveValue::SaveValueContainer& container, const std::string& filePath) override;
-    std::optional<std::string> ReadBytes(const std::string& filePath) override;
+    SaveFileBytes ReadBytes(const std::string& filePath) override;
     bool WriteBytes(std::string_view bytes, const std::string& filePath) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/save/SaveDataReadCondition.h"
+#include "data/save/SaveFileBytes.h"
 #include "data/save/values/SaveValueContainer.h"
 
 namespace Korvane::Scripts::SaveData {
@@ -13,7 +14,7 @@ public:
     virtual ~ISaveDataReader() = default;
 
     virtual SaveDataReadCondition Read(SaveValue::SaveValueContainer& container, const std::string& filePath) = 0;
-    virtual std::optional<std::string> ReadBytes(const std::string& filePath) = 0;
+    virtual SaveFileBytes ReadBytes(const std::string& filePath) = 0;
 };
 
 } // namespace Korvane::Scripts::SaveData

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/save/SaveDataReadCondition.h"
+#include "data/save/SaveFileBytes.h"
 #include "data/save/values/SaveValueContainer.h"
 
 namespace Korvane::Scripts::SaveData::Serializer {
@@ -16,7 +17,7 @@ public:
 
     virtual bool Serialize(const SaveValue::SaveValueContainer& container, const std::string& filePath) = 0;
     virtual SaveDataReadCondition Deserialize(SaveValue::SaveValueContainer& container, const std::string& filePath) = 0;
-    virtual std::optional<std::string> ReadBytes(const std::string& filePath) = 0;
+    virtual SaveFileBytes ReadBytes(const std::string& filePath) = 0;
     virtual bool WriteBytes(std::string_view bytes, const std::string& filePath) = 0;
 };
 

@@ -232,9 +232,9 @@ TEST_F(SaveDataBundleTest, AFailedWriteKeepsTheFileAndTheRecordsStayDirty) {
 }
 
 TEST_F(SaveDataBundleTest, RawBytesAndSingleRecordFiles) {
-    EXPECT_EQ(bundle->ReadBytes(), std::nullopt);
+    EXPECT_FALSE(bundle->ReadBytes().exists);
     EXPECT_TRUE(bundle->WriteBytes("raw"));
-    EXPECT_EQ(bundle->ReadBytes(), "raw");
+    EXPECT_EQ(bundle->ReadBytes().bytes, "raw");
     // Raw bytes are written as they are; only a file that reads becomes the backup.
     engine::StoreContainer content;
     content.Add("first.dat", engine::StoreContainer());

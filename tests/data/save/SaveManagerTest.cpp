@@ -468,6 +468,41 @@ TEST_F(SaveManagerTest, PayloadsWithoutTheGamesFileWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(engine::DataFolder::Path().parent_path() / "bundle.dat"));
 }
 
+// A file that is there but cannot be read must not go out as a payload without it: the upload
+// would look successful and move an empty game.
+TEST_F(SaveManagerTest, NoPayloadOfAFileThatCannotBeRead) {
+    Save::DoLoad();
+    ASSERT_TRUE(Save::DoSave(false));
+    const struct {
+        const char* what;
+        std::function<void(const std::function<void()>&)> during;
+        const char* cause;
+    } cases[] = {
+        {"no permission",
+         [](const std::function<void()>& read) {
+             storage_test::NoAccess fault(File());
+             read();
+         },
+         "Permission denied"},
+        {"no free descriptor",
+         [](const std::function<void()>& read) {
+             storage_test::NoFreeDescriptor fault;
+             read();
+         },
+         "Too many open files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt->TakeErrors();
+        std::string payload = "unset";
+        c.during([&] { payload = Save::ReadByteStringJson(); });
+        EXPECT_EQ(payload, "");
+        EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {File().string(), c.cause, "for the transfer"}));
+        EXPECT_EQ(Save::ReadByteStringJson(), "{\"bundle.dat\":\"" + engine::Base64::Encode(*Bytes(File())) + "\"}")
+            << "the cause has gone";
+    }
+}
+
 TEST_F(SaveManagerTest, BadPayloadsAreRefusedBeforeAnythingIsWritten) {
     Save::DoLoad();
     ASSERT_TRUE(Save::DoSave(false));

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace marquet_backend {
+
+// The service's one SQLite file in WAL mode. Every call is one committed transaction, so what a
+// call returned survives a killed process. Calls are serialised.
+class BackendDatabase {
+public:
+    struct Item {
+        std::string id;
+        std::string code;
+        bool marker = false;
+        std::int64_t account = 0;
+        std::int64_t created = 0;
+        std::int64_t ends = 0;
+        std::string blob; // "" for none
+    };
+    struct Blob {
+        std::string id;
+        std::int64_t account = 0;
+        std::int64_t issued = 0;
+        bool received = false;
+    };
+
+    explicit BackendDatabase(const std::string& path);
+    ~BackendDatabase();
+    BackendDatabase(const BackendDatabase&) = delete;
+    BackendDatabase& operator=(const BackendDatabase&) = delete;
+
+    // The account of this id digest, created when asked and unknown; nullopt when unknown.
+    std::optional<std::int64_t> Account(const std::string& idDigest, const std::string& supportId, bool create,
+                                        std::int64_t now, bool* created);
+    void AddSession(const std::string& tokenDigest, std::int64_t account, std::int64_t now);
+    // The session's account when used within maxIdle; refreshes its last use.
+    std::optional<std::int64_t> Session(const std::string& tokenDigest, std::int64_t now, std::int64_t maxIdle);
+
+    void AddBlob(const std::string& id, std::int64_t account, std::int64_t now);
+    std::optional<Blob> FindBlob(const std::string& id);
+    void StoreBlob(const std::string& id, const std::string& data);
+    std::optional<std::string> BlobData(const std::string& id);
+    bool BlobAttached(const std::string& id);
+
+    bool CodeHeld(const std::string& code);
+    std::optional<Item> UploadItemOfCode(const std::string& code);
+    bool HasMarker(const std::string& code);
+    void AddItem(const Item& item);
+    void SetItemBlob(const std::string& itemId, const std::string& blob);
+    // Live items of the code, upload item first.
+    std::vector<Item> LiveItems(const std::string& code, std::int64_t now);
+    std::optional<Item> ItemOfBlob(const std::string& blob);
+    void AddFound(std::int64_t account, const std::string& itemId);
+    bool Found(std::int64_t account, const std::string& itemId);
+    void AddDownload(std::int64_t account, const std::string& code);
+    bool Downloaded(std::int64_t account, const std::string& code);
+
+    std::vector<std::pair<std::string, std::pair<std::string, std::int64_t>>> UserData(
+        std::int64_t account, const std::vector<std::string>& keys);
+    void SetUserData(std::int64_t account, const std::vector<std::pair<std::string, std::string>>& values,
+                     std::int64_t now);
+
+    // Uploads a day after their end, markers at theirs, links never filled after a day, sessions
+    // unused for maxIdle.
+    void Purge(std::int64_t now, std::int64_t maxIdle);
+
+private:
+    class Statement;
+    void Exec(const char* sql);
+
+    std::mutex _mutex;
+    sqlite3* _db = nullptr;
+};
+
+} // namespace marquet_backend
