@@ -58,6 +58,11 @@ void MarquetServerSystem::CreateUserIdIfNeeded() {
 }
 
 engine::Task<bool> MarquetServerSystem::Login(engine::CancellationToken token) {
+    if (_backend.login) {
+        _isLoggedIn = false;
+        _isLoggedIn = co_await _backend.login(token);
+        co_return _isLoggedIn;
+    }
     if (NetworkDisconnected()) co_return false;
     _isLoggedIn = false;
     CreateUserIdIfNeeded();
@@ -68,7 +73,10 @@ engine::Task<bool> MarquetServerSystem::Login(engine::CancellationToken token) {
     co_return _isLoggedIn;
 }
 
-bool MarquetServerSystem::IsUnusable() const { return !_isLoggedIn || NetworkDisconnected(); }
+bool MarquetServerSystem::IsUnusable() const {
+    if (_backend.isUnusable) return _backend.isUnusable();
+    return !_isLoggedIn || NetworkDisconnected();
+}
 
 engine::Task<bool> MarquetServerSystem::SendBackup() {
     if (IsUnusable()) co_return false;
@@ -101,6 +109,7 @@ engine::Task<std::tuple<std::string, std::string, engine::DateTime>> MarquetServ
 }
 
 engine::Task<bool> MarquetServerSystem::CheckBackupTransferred() {
+    if (_backend.checkBackupTransferred) co_return co_await _backend.checkBackupTransferred();
     const std::string code = std::get<0>(Save::Log().GetLastUploadedBackupData());
     if (code.empty() || IsUnusable()) co_return false;
     co_return co_await _serverSystem.CheckConsumed(code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,15 @@ public:
     engine::Task<bool> CheckBackupTransferred();
 
     // The backend's address, from the build's settings.
+    // Answers that stand in for the backend (tests of start-up); each member left empty asks the
+    // backend itself.
+    struct Backend {
+        std::function<engine::Task<bool>(engine::CancellationToken)> login;
+        std::function<engine::Task<bool>()> checkBackupTransferred;
+        std::function<bool()> isUnusable;
+    };
+    void SetBackend(Backend backend) { _backend = std::move(backend); }
+
     void SetOrigin(std::string origin) { _serverSystem.Connection().SetOrigin(std::move(origin)); }
     Scripts::ServerSystem& serverSystem() { return _serverSystem; }
 
@@ -37,6 +47,7 @@ private:
     static bool NetworkDisconnected();
 
     Scripts::ServerSystem _serverSystem;
+    Backend _backend;
     bool _isLoggedIn = false;
 };
 
