@@ -6,6 +6,7 @@
 #include "foundation/demo/KitGalleryScene.h"
 #include "foundation/demo/SwitchDemoScenes.h"
 #include "foundation/ui/UiKitTemplates.h"
+#include "story/StoryTemplates.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void RegisterAppScenes() {
   UiGalleryScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
+  Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();
   Korvane::Scripts::Demo::KitGalleryScene::Register();
   Korvane::Scripts::Demo::SwitchDemoScenes::Register();
 }
