@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/DemoScene.h"
+#include "app/TalkEventDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "foundation/FoundationScenes.h"
 #include "foundation/demo/KitGalleryScene.h"
@@ -13,6 +14,7 @@ namespace app {
 void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
+  TalkEventDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();

@@ -11,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/AddressableManager.h"
-#include "foundation/StringExtensions.h"
 #include "foundation/ui/CustomButton.h"
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
@@ -51,22 +50,24 @@ constexpr Vector2 SkipSize{170, 72};
 constexpr Vector2 SkipPosition{255, 580};
 
 // Choice layout.
-constexpr Vector2 ChoiceColumnSize{560, 560};
+constexpr Vector2 ChoiceColumnSize{640, 560};
 constexpr float ChoiceColumnY = 120;
-constexpr Vector2 ChoiceSize{520, 96};
+constexpr Vector2 ChoiceSize{620, 96};
 constexpr float ChoiceSpacing = 24;
 
 // Word-entry layout.
 constexpr Vector2 InputPanelSize{620, 480};
 constexpr Vector2 FieldSize{480, 90};
 
-UI::CustomButton* MakeButton(GameObject* go, std::string_view sprite, float fontSize, const std::string& text) {
+// The label is filled in when the button is shown, in the language of that moment.
+UI::CustomButton* MakeButton(GameObject* go, std::string_view sprite, float fontSize, engine::Label** label = nullptr) {
     engine::Image* image = Picture(go, sprite);
     auto* button = go->AddComponent<UI::CustomButton>();
     button->SetImage(image);
     GameObject* labelGo = GameObject::Create("Label", go->transform());
     Stretch(labelGo, {14, 10}, {14, 8});
-    Text(labelGo, fontSize, Ink, false)->SetText(text);
+    engine::Label* text = Text(labelGo, fontSize, Ink, false);
+    if (label) *label = text;
     return button;
 }
 
@@ -158,7 +159,8 @@ std::unique_ptr<GameObject> BuildEventScreen() {
     Stretch(buttons);
     GameObject* skipGo = GameObject::Create("SkipButton", buttons->transform());
     Rect(skipGo, SkipSize, SkipPosition);
-    UI::CustomButton* skip = MakeButton(skipGo, "ui_button_secondary", 28, StringExtensions::Localized("TalkEvent/Skip"));
+    engine::Label* skipLabel = nullptr;
+    UI::CustomButton* skip = MakeButton(skipGo, "ui_button_secondary", 28, &skipLabel);
 
     Marquet::TalkEventPlayer::Parts parts;
     parts.fadeScreen = cover;
@@ -168,6 +170,7 @@ std::unique_ptr<GameObject> BuildEventScreen() {
     parts.talkWindow = window;
     parts.controlButtonsNode = buttons;
     parts.skipButton = skip;
+    parts.skipLabel = skipLabel;
     parts.standingPictureManager = manager;
     parts.screenShaker = shaker->transform();
     player->SetParts(parts);
@@ -186,7 +189,7 @@ std::unique_ptr<GameObject> BuildSelectionScreen() {
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     GameObject* templateGo = GameObject::Create("Answer", root->transform());
     Rect(templateGo, ChoiceSize);
-    UI::CustomButton* button = MakeButton(templateGo, "ui_button_primary", 30, "");
+    UI::CustomButton* button = MakeButton(templateGo, "ui_button_primary", 30);
     GameObject* flash = GameObject::Create("Flash", templateGo->transform());
     Stretch(flash);
     engine::Image* flashImage = Picture(flash, "ui_dim", false);
@@ -224,10 +227,11 @@ std::unique_ptr<GameObject> BuildTextInputWindow() {
     engine::Label* caption = Text(captionGo, 24, Ink, false);
     GameObject* decideGo = GameObject::Create("DecideButton", panel->transform());
     Rect(decideGo, {262, 100}, {0, -160});
-    UI::CustomButton* decide = MakeButton(decideGo, "ui_button_primary", 34, StringExtensions::Localized("TalkEvent/Decide"));
+    engine::Label* decideLabel = nullptr;
+    UI::CustomButton* decide = MakeButton(decideGo, "ui_button_primary", 34, &decideLabel);
     controller->SetBackgroundImage(dim);
     controller->SetWindow(panel);
-    window->SetParts(controller, title, caption, field, decide);
+    window->SetParts(controller, title, caption, field, decide, decideLabel);
     return root;
 }
 

@@ -26,7 +26,7 @@ using Vellicor::TalkEventScript;
 TalkEventPlayer::TalkEventPlayer(const TalkEventPlayer& other)
     : CustomMonoBehaviour(other), _fadeScreen(other._fadeScreen), _fadeImage(other._fadeImage),
       _backScreen(other._backScreen), _bgNode(other._bgNode), _talkWindow(other._talkWindow),
-      _controlButtonsNode(other._controlButtonsNode), _skipButton(other._skipButton), _logButton(other._logButton),
+      _controlButtonsNode(other._controlButtonsNode), _skipButton(other._skipButton), _logButton(other._logButton), _skipLabel(other._skipLabel),
       _standingPictureManager(other._standingPictureManager), _screenShaker(other._screenShaker) {}
 
 void TalkEventPlayer::SetParts(const Parts& parts) {
@@ -38,6 +38,7 @@ void TalkEventPlayer::SetParts(const Parts& parts) {
     _controlButtonsNode = parts.controlButtonsNode;
     _skipButton = parts.skipButton;
     _logButton = parts.logButton;
+    _skipLabel = parts.skipLabel;
     _standingPictureManager = parts.standingPictureManager;
     _screenShaker = parts.screenShaker;
 }
@@ -119,6 +120,8 @@ engine::Task<TalkEventPlayer::FlagSet> TalkEventPlayer::PlayRoutine(engine::Ref<
     const engine::CancellationToken playToken = self->PlayToken();
     self->Activate();
     self->Reset(*talkEvent, presetFlags);
+    // In the language of this play.
+    if (engine::Label* label = self->_skipLabel.get()) label->SetText(StringExtensions::Localized("TalkEvent/Skip"));
     if (talkEvent->EventSettings().ControlButtonsEnabled) self->ShowingControlButtons();
     else self->HidingControlButtons();
     self->_state = State::Playing;

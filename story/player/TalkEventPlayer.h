@@ -16,6 +16,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "foundation/CustomMonoBehaviour.h"
 #include "foundation/ui/CustomButton.h"
 #include "story/player/TalkEvent.h"
@@ -107,6 +108,7 @@ public:
         engine::GameObject* controlButtonsNode = nullptr;
         Scripts::UI::CustomButton* skipButton = nullptr;
         Scripts::UI::CustomButton* logButton = nullptr;
+        engine::Label* skipLabel = nullptr;
         Vellicor::TalkStandingPictureManager* standingPictureManager = nullptr;
         engine::Transform* screenShaker = nullptr;
     };
@@ -137,6 +139,7 @@ private:
     engine::Ref<engine::GameObject> _controlButtonsNode;
     engine::Ref<Scripts::UI::CustomButton> _skipButton;
     engine::Ref<Scripts::UI::CustomButton> _logButton;
+    engine::Ref<engine::Label> _skipLabel;
     engine::Ref<Vellicor::TalkStandingPictureManager> _standingPictureManager;
     engine::Ref<engine::Transform> _screenShaker;
 

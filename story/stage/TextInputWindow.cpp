@@ -49,6 +49,7 @@ void TextInputWindow::Setup(const std::string& title, int maxLength, std::functi
     _onDecided = std::move(onDecided);
     // Longer than the limit in bytes, so the window alone decides what fits.
     if (engine::InputField* field = _inputField.get()) field->SetCharacterLimit(0);
+    if (engine::Label* decide = _decideLabel.get()) decide->SetText(StringExtensions::Localized("TalkEvent/Decide"));
     if (engine::Label* caption = _captionLabel.get()) {
         caption->SetText(StringExtensions::Localized("TalkEvent/InputLimit", _maxLength));
     }

@@ -24,7 +24,7 @@ public:
     TextInputWindow() = default;
     TextInputWindow(const TextInputWindow& other)
         : CustomMonoBehaviour(other), _windowController(other._windowController), _titleLabel(other._titleLabel),
-          _captionLabel(other._captionLabel), _inputField(other._inputField), _decideButton(other._decideButton) {}
+          _captionLabel(other._captionLabel), _inputField(other._inputField), _decideButton(other._decideButton), _decideLabel(other._decideLabel) {}
 
     // Throws engine::AssetError without the template.
     static TextInputWindow* Create(engine::Transform* parent);
@@ -42,7 +42,8 @@ public:
     engine::Label* captionLabel() const { return _captionLabel.get(); }
 
     void SetParts(Scripts::UI::WindowController* controller, engine::Label* title, engine::Label* caption,
-                  engine::InputField* field, Scripts::UI::CustomButton* decide) {
+                  engine::InputField* field, Scripts::UI::CustomButton* decide, engine::Label* decideLabel) {
+        _decideLabel = decideLabel;
         _windowController = controller;
         _titleLabel = title;
         _captionLabel = caption;
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::Label> _captionLabel;
     engine::Ref<engine::InputField> _inputField;
     engine::Ref<Scripts::UI::CustomButton> _decideButton;
+    engine::Ref<engine::Label> _decideLabel;
     int _maxLength = 7;
     std::string _currentText;
     bool _decided = false;
