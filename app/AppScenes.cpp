@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/UiGalleryScene.h"
@@ -12,6 +13,7 @@
 namespace app {
 
 void RegisterAppScenes() {
+  ArtSheetScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();

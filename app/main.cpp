@@ -29,9 +29,12 @@ engine::sdl::SdlApp::Options FrontEndOptions(const app::AppOptions& options) {
   return o;
 }
 
-// A window plays sound; a headless run stays silent (the recording back end).
+// A window plays sound; a headless run stays silent (the recording back end). The device opens
+// in the background, so the first frame does not wait for it.
 void StartAudio(engine::Engine& engine, const engine::sdl::SdlApp& frontEnd) {
-  if (!frontEnd.offscreen()) engine.SetService<engine::IAudioBackend>(std::make_unique<engine::sdl::SdlMixerBackend>());
+  using engine::sdl::SdlMixerBackend;
+  if (!frontEnd.offscreen())
+    engine.SetService<engine::IAudioBackend>(std::make_unique<SdlMixerBackend>(SdlMixerBackend::Opening::InBackground));
 }
 
 int Run(const app::AppOptions& options) {
@@ -50,6 +53,14 @@ int Run(const app::AppOptions& options) {
   }
   engine::sdl::SdlApp frontEnd(engine, FrontEndOptions(options));
   StartAudio(engine, frontEnd);
+  // A sound device still opening when the run ends is waited for before SDL shuts down.
+  struct AudioSettlesFirst {
+    engine::Engine& engine;
+    ~AudioSettlesFirst() {
+      if (auto* mixer = dynamic_cast<engine::sdl::SdlMixerBackend*>(engine.TryService<engine::IAudioBackend>()))
+        mixer->WaitForDevice();
+    }
+  } audioSettlesFirst{engine};
   // Until the game handles the back button itself, it leaves the app.
   engine::BackButton::Current().SetLeavesApp(true);
   engine.scenes().LoadSceneAsync(options.scene);

@@ -1,6 +1,6 @@
 // The runtime core under a busy frame: 2,000 components with an Update, 1,000 running tweens, 1,000
-// pending scaled delays and 500 live subscriptions, stepped one frame at a time; and instantiating
-// a 50-object window template.
+// pending scaled delays and 500 live subscriptions, stepped one frame at a time; the same mix grown
+// to 32,000 components, most of them idle; and instantiating a 50-object window template.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,6 +40,35 @@ void BM_FrameStep_Core(benchmark::State& state) {
   for (auto _ : state) rt.Step(1);
 }
 BENCHMARK(BM_FrameStep_Core)->Unit(benchmark::kMicrosecond);
+
+// A component with no per-frame hook, as most of a screen's components are (images, labels,
+// buttons, data holders).
+class Idle : public Component {
+ public:
+  Idle() = default;
+  Idle(const Idle&) = default;
+  int value = 0;
+};
+
+// A scene that grows: `n` components on objects of eight (the transform, one that updates every
+// frame, six idle), with n / 2 tweens and n / 2 pending delays, and the core frame's 500
+// subscriptions. A frame's cost should grow with the work, not with the components that have none.
+void BM_FrameStep_Scene(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  engine::testing::TestRuntime rt;
+  for (int i = 0; i < n / 8; ++i) {
+    GameObject* go = GameObject::Create("Shelf");
+    go->AddComponent<Ticker>();
+    for (int k = 0; k < 6; ++k) go->AddComponent<Idle>();
+  }
+  AddTweenLoad(n / 2);
+  AddTaskRxLoad(n / 2, 500);
+  rt.Step(2);
+  for (auto _ : state) rt.Step(1);
+  state.counters["per_component"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameStep_Scene)->Arg(1000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // A window of 50 objects: a root with 7 panels of 6 items each; every object has a sprite and a
 // component whose reference points inside the tree (so the copy remaps it).

@@ -1,7 +1,7 @@
 // Drawing a busy store frame: 300 world sprites (the background, tables, customers, goods and
 // coins), 100 particles, and an interface of 40 images and 60 labels. First the draw list alone
 // (headless), then the whole frame drawn at 720 x 1280 by SDL's software renderer offscreen, where
-// no label may be rasterised again while nothing changes.
+// no glyph may be rasterised again while nothing changes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,7 +57,7 @@ RectTransform* UiRect(Transform* parent, Vector2 position, Vector2 size) {
 SpriteRenderer* WorldSprite(Transform* parent, const std::shared_ptr<Sprite>& sprite, Vector2 at, SortingLayer layer, int order) {
   GameObject* go = GameObject::Create(sprite->name(), parent);
   go->transform()->SetLocalPosition(at);
-  go->transform()->SetLocalScale({100, 100, 1});  // sprites are 100 pixels per unit; world units are design pixels
+  // A sprite spans its own pixel size: world units are design pixels.
   auto* r = go->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
   r->SetSortingLayer(layer);
@@ -212,9 +212,9 @@ void BM_RenderFrame_Software720x1280(benchmark::State& state) {
   const auto before = app->stats();
   for (auto _ : state) app->Render();
   const auto after = app->stats();
-  state.counters["labelRasterizations"] = static_cast<double>(after.labelRasterizations - before.labelRasterizations);
+  state.counters["glyphRasterizations"] = static_cast<double>(after.glyphRasterizations - before.glyphRasterizations);
   state.counters["spriteRasterizations"] = static_cast<double>(after.spriteRasterizations - before.spriteRasterizations);
-  if (after.labelRasterizations != before.labelRasterizations) state.SkipWithError("labels were rasterised again");
+  if (after.glyphRasterizations != before.glyphRasterizations) state.SkipWithError("glyphs were rasterised again");
   if (after.missingSprites) state.SkipWithError("sprites did not load");
 }
 BENCHMARK(BM_RenderFrame_Software720x1280)->Unit(benchmark::kMillisecond);

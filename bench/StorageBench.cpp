@@ -100,4 +100,28 @@ void BM_StorageDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_StorageDecode)->Unit(benchmark::kMillisecond);
 
+// Opening the store sweeps its folder for temporaries that interrupted writes left. The folder
+// holds 10 files: the save, its backup, other files of the game and, for the second figure, 3
+// leftovers, made again (untimed) before each open.
+void BM_StorageOpen(benchmark::State& state) {
+    BenchFolder folder;
+    const int leftovers = static_cast<int>(state.range(0));
+    const std::string others[] = {"bundle.dat", "bundle.dat.bak", "preferences.json", "analytics.jsonl",
+                                  "notes.txt", ".bundle.dat.tmp.short", "first.dat", "second.dat",
+                                  "third.dat", "fourth.dat"};
+    const std::string stale[] = {".bundle.dat.tmp.a1B2c3", ".bundle.dat.tmp.Zz09xy", ".bundle.dat.bak.tmp.q1w2e3"};
+    for (int i = 0; i < 10 - leftovers; ++i) engine::AtomicFile::Write(folder.path / others[i], "x", false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < leftovers; ++i) engine::AtomicFile::Write(folder.path / stale[i], "partial", false);
+        state.ResumeTiming();
+        SaveFileStore store(folder.path / "bundle.dat");
+        benchmark::DoNotOptimize(&store);
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path)) ++files;
+    state.counters["files_after"] = files;
+}
+BENCHMARK(BM_StorageOpen)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "foundation/MainScene.h"
 
+#include "data/rules/AutoSave.h"
+#include "data/rules/TimeProgressor.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +51,10 @@ void MainScene::Build(engine::Scene&) {
 
     // Here, so the music goes on across scene switches.
     Common::Audio::MarquetAudioManager::Create();
+
+    // Real time runs on in the records, and leaving the app keeps the player's state.
+    engine::GameObject::Create("TimeProgressor")->AddComponent<TimeProgressor>();
+    engine::GameObject::Create("AutoSave")->AddComponent<AutoSave>();
 }
 
 } // namespace Korvane::Scripts::Scenes::Main

@@ -8,10 +8,11 @@ namespace Korvane::Scripts::Scenes::Main {
 
 // The game's publish/subscribe hub: a message's type is its address. Subscribers bind their
 // subscription to their component (Receive<T>().Where(...).Subscribe(...).AddTo(this)), so a
-// destroyed subscriber is never reached. The hub belongs to the current run.
+// destroyed subscriber is not reached by later messages; every subscriber present when a delivery
+// starts gets that message, even one an earlier handler destroys. The hub belongs to the current run.
 class MessageSystem : public CustomMonoBehaviour {
 public:
-    // Delivers to the current subscribers of T before returning.
+    // Delivers to the subscribers of T present now, before returning.
     template <class T>
     static void Publish(const T& message) {
         Broker().Publish(message);

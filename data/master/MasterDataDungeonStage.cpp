@@ -1,6 +1,7 @@
 #include "data/master/MasterDataDungeonStage.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Korvane::Scripts::MasterData {
@@ -34,12 +35,15 @@ int MasterDataDungeonStage::GetMaxStageNo(int dungeonId) const {
 
 const DungeonStageData* MasterDataDungeonStage::GetNextStageData(int dungeonId, int currentStageNo) const {
     const int max = GetMaxStageNo(dungeonId);
+    // The last int has no successor: nothing follows it, not even a wrap to stage 1.
+    if (currentStageNo == std::numeric_limits<int>::max()) return nullptr;
     const int next = currentStageNo + 1 > max ? 1 : currentStageNo + 1;
     return GetDataByParams(dungeonId, next);
 }
 
 const DungeonStageData* MasterDataDungeonStage::GetPreviousStageData(int dungeonId, int currentStageNo) const {
     const int max = GetMaxStageNo(dungeonId);
+    if (currentStageNo == std::numeric_limits<int>::min()) return nullptr;
     const int previous = currentStageNo - 1 <= 0 ? max : currentStageNo - 1;
     return GetDataByParams(dungeonId, previous);
 }

@@ -21,9 +21,11 @@ public:
     std::vector<const DungeonStageData*> GetDataByDungeon(int dungeonId) const;
     // Null when the dungeon has no such stage.
     const DungeonStageData* GetDataByParams(int dungeonId, int stageNo) const;
-    // The next stage, wrapping to 1 after the last; throws for a dungeon without stages.
+    // The next stage, wrapping to 1 after the last; null for the largest int, which has no next
+    // number. Throws for a dungeon without stages.
     const DungeonStageData* GetNextStageData(int dungeonId, int currentStageNo) const;
-    // The previous stage, wrapping to the last before 1; throws for a dungeon without stages.
+    // The previous stage, wrapping to the last before 1; null for the smallest int. Throws for a
+    // dungeon without stages.
     const DungeonStageData* GetPreviousStageData(int dungeonId, int currentStageNo) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "data/master/MD.h"
@@ -12,6 +13,7 @@
 #include "engine/core/KeyNotFoundException.h"
 #include "engine/core/TimeSpan.h"
 #include "store/StoreSaveUtility.h"
+#include "story/TutorialPlayer.h"
 #include "town/TownSaveUtility.h"
 
 namespace Korvane::Scripts::Scenes::Main {
@@ -27,6 +29,7 @@ const engine::TimeSpan LetterWait = engine::TimeSpan::FromTicks(10 * engine::Tim
 constexpr int NewGameItemId = 1;
 constexpr int NewGameItemAmount = 5;
 constexpr int NewGameFeverPoint = 800;
+const engine::TimeSpan SaveInterval = engine::TimeSpan::FromTicks(10 * engine::TimeSpan::TicksPerSecond);
 
 // The letter shuffle's own generator, one per run, seeded from the run's clock.
 struct LetterShuffle : engine::EngineService {
@@ -42,6 +45,33 @@ int PostingKey(const MasterData::LetterData& letter) {
 }
 
 } // namespace
+
+bool SaveUtility::TutorialFinished() {
+    return Common::TutorialPlayer::IsPlayed(Common::TutorialPlayer::TutorialKind::TutorialFinish);
+}
+
+void SaveUtility::SaveIfNeeded(bool isForce) {
+    if (!TutorialFinished()) return;
+    const engine::TimeSpan elapsed = engine::Engine::Current().clock().UtcNow() - Save::Log().GetLastSavedDate();
+    if (!isForce && elapsed < SaveInterval) return;
+    // A failed write is reported by the save file; the records stay dirty for the next save.
+    Save::DoSave(false);
+}
+
+void SaveUtility::ProgressTime() {
+    const engine::DateTime now = engine::Engine::Current().clock().UtcNow();
+    auto& lastUpdated = Save::LastUpdatedTime();
+    // Date-times lie within 10,000 years, so their difference always fits a duration; the
+    // records' own arithmetic saturates instead of overflowing.
+    const engine::TimeSpan elapsed = lastUpdated.GetElapsedTime(now);
+    lastUpdated.SetLastUpdatedTime(now);
+    auto& store = Save::Store();
+    store.ProgressBonusCustomerCoolTime(elapsed);
+    store.ProgressFeverCoolTime(elapsed);
+    Save::ShopMaking().ProgressMaking(elapsed);
+    Save::Letters().ProgressWaitTime(elapsed);
+    PostLetterIfNeeded(false);
+}
 
 bool SaveUtility::IsFirstGame() { return Save::Log().GetGameplayCount() == 0; }
 

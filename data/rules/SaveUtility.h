@@ -2,13 +2,24 @@
 
 namespace Korvane::Scripts::Scenes::Main {
 
-// Game-wide rules over several save records at once: letter posting, the set-up of a new game
-// and of New Game+, and the play-count multipliers that make later playthroughs stronger. The
-// play count is the Log record's games-started count: 0 before the first game, 1 during it, one
+// Game-wide rules over several save records at once: save throttling, real time applied to the
+// timers, letter posting, the set-up of a new game and of New Game+, and the play-count
+// multipliers that make later playthroughs stronger. The play count is the Log record's games-started count: 0 before the first game, 1 during it, one
 // more for each New Game+.
 class SaveUtility {
 public:
     SaveUtility() = delete;
+
+    // Whether the opening tutorial chain has been played to its end.
+    static bool TutorialFinished();
+    // The save game actions ask for: only once the tutorial is finished, and unless forced only
+    // when the last save is 10 s or more in the past (a last save in the future waits until the
+    // clock has passed it by 10 s). A failed write goes to the error log; the records stay dirty.
+    static void SaveIfNeeded(bool isForce);
+    // Applies the UTC time since the last stamp (negative when the clock went back) to the
+    // cool times, the crafting timers and the letter wait, moves the stamp to now, then posts
+    // letters that are due. Saves nothing.
+    static void ProgressTime();
 
     static bool IsFirstGame();
     static bool IsNewGamePlus();

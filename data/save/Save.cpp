@@ -13,6 +13,12 @@ bool Save::DoLoad() { return SaveDataManager::Instance().Load(); }
 
 bool Save::IsRestored() { return SaveDataManager::Instance().IsRestored(); }
 
+bool Save::IsSaveHeld() { return SaveDataManager::Instance().IsSaveHeld(); }
+
+void Save::ChooseNewGame() { SaveDataManager::Instance().ChooseNewGame(); }
+
+bool Save::HasSaveFailed() { return SaveDataManager::Instance().HasSaveFailed(); }
+
 std::string Save::ReadByteStringJson() { return SaveDataManager::Instance().ReadByteStringJson(); }
 
 bool Save::WriteByteStringJson(std::string_view byteStringJson) {

@@ -37,6 +37,11 @@ public:
     static bool DoSave(bool isForce);
     static bool DoLoad();
     static bool IsRestored();
+    // See SaveDataManager: the save could not be read and is kept; saves are held.
+    static bool IsSaveHeld();
+    static void ChooseNewGame();
+    // See SaveDataManager: the latest save could not be written.
+    static bool HasSaveFailed();
     static std::string ReadByteStringJson();
     // See SaveDataManager::WriteByteStringJson; the caller reloads to take the new file in.
     static bool WriteByteStringJson(std::string_view byteStringJson);

@@ -48,7 +48,8 @@ bool SaveDataBundle::WriteBytes(std::string_view bytes) { return _saveDataSerial
 
 bool SaveDataBundle::Load(ISaveData& saveData) {
     SaveValueContainer container;
-    if (_saveDataSerializer->Deserialize(container, saveData.FileName()) != SaveDataReadCondition::Failed) {
+    const SaveDataReadCondition condition = _saveDataSerializer->Deserialize(container, saveData.FileName());
+    if (condition == SaveDataReadCondition::Success || condition == SaveDataReadCondition::Restored) {
         saveData.ImportFrom(container);
     }
     return true;

@@ -1,11 +1,13 @@
 #include "data/save/SaveDataManager.h"
 
+#include <exception>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
 #include "data/save/TransferPayload.h"
 #include "data/save/serializer/SaveDataSerializerFactory.h"
+#include "engine/core/Engine.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/SaveFileStore.h"
 
@@ -47,19 +49,35 @@ void SaveDataManager::Initialize() {
 
 bool SaveDataManager::Load() {
     bool loaded = true;
+    bool unread = false;
     for (const auto& bundle : _saveDataBundles) {
         const SaveDataReadCondition condition = bundle->LoadAll();
         loaded = loaded && (condition == SaveDataReadCondition::Success || condition == SaveDataReadCondition::Restored);
         if (condition == SaveDataReadCondition::Restored) _isRestored = true;
+        if (condition == SaveDataReadCondition::Unread) unread = true;
     }
     _isLoaded = true;
+    _isSaveHeld = unread;
+    _heldReported = false;
     return loaded;
 }
 
+// A save over a file that could not be read would make it (and, with the next save, its backup)
+// the defaults of a new game: the player's save would be gone for a moment's trouble.
 bool SaveDataManager::Save(bool isForce) {
     if (!_isLoaded && !isForce) return false;
+    if (_isSaveHeld) {
+        if (!std::exchange(_heldReported, true)) {
+            engine::ReportError(std::make_exception_ptr(std::runtime_error(
+                                    "not saving: the save file could not be read at the last load, and nothing is "
+                                    "written over it until it reads or a new game is chosen")),
+                                "save file");
+        }
+        return false;
+    }
     bool saved = true;
     for (const auto& bundle : _saveDataBundles) saved = bundle->SaveAll(isForce) && saved;
+    _hasSaveFailed = !saved;
     return saved;
 }
 

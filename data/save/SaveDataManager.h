@@ -43,9 +43,10 @@ public:
     // Builds the bundle and every record anew, at their defaults.
     void Initialize();
 
-    // True when every bundle was read (from the file or its backup).
+    // True when every bundle was read (from the file or its backup). A bundle whose file is there
+    // but could not be read holds the saves (IsSaveHeld) until a later load reads it.
     bool Load();
-    // Refuses to write before the first load unless forced.
+    // Refuses to write before the first load unless forced, and while the saves are held.
     bool Save(bool isForce);
 
     // The device-transfer payload of the save files as they are on disk.
@@ -57,6 +58,18 @@ public:
 
     bool IsRestored() const { return _isRestored; }
     bool IsLoaded() const { return _isLoaded; }
+
+    // For telling the player (the splash shows it): the last load found a save it could not read
+    // (no access, an I/O error, far too large, or damaged with no backup that reads). The game
+    // runs on default records but writes nothing over that file, forced or not, until a later
+    // load reads it or the player chooses a new game (ChooseNewGame).
+    bool IsSaveHeld() const { return _isSaveHeld; }
+    // The player chose to start anew over a save that could not be read: the next save replaces
+    // it. A backup that reads stays as it is until a save has replaced the file.
+    void ChooseNewGame() { _isSaveHeld = false; }
+    // For telling the player: the latest save could not be written (a full disk, a read-only
+    // folder...); cleared by the next save that is written.
+    bool HasSaveFailed() const { return _hasSaveFailed; }
 
     SaveData::Player& Player() { return *_player; }
     SaveData::Store& Store() { return *_store; }
@@ -110,6 +123,9 @@ private:
     std::vector<std::unique_ptr<SaveDataBundle>> _saveDataBundles;
     bool _isLoaded = false;
     bool _isRestored = false;
+    bool _isSaveHeld = false;
+    bool _heldReported = false;
+    bool _hasSaveFailed = false;
 };
 
 } // namespace Korvane::Scripts::SaveData

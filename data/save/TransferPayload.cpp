@@ -63,6 +63,9 @@ std::string TransferPayload::Make(const Files& files) {
 }
 
 std::optional<std::map<std::string, std::string>> TransferPayload::ParseMembers(std::string_view json) {
+    // The parser takes a NUL byte for the end of the text, so whatever follows one would be ignored
+    // instead of refused; JSON has no place for a raw NUL.
+    if (json.find('\0') != std::string_view::npos) return std::nullopt;
     FlatStringObject handler;
     bool parsed = false;
     try {

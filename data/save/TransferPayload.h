@@ -16,7 +16,7 @@ public:
 
     static std::string Make(const Files& files);
     // The members of a JSON object whose members are all strings, undecoded; nothing for any
-    // other text (another JSON value, a member that is not a string, a member given twice).
+    // other text (another JSON value, a member that is not a string, a member given twice, a NUL byte anywhere).
     static std::optional<std::map<std::string, std::string>> ParseMembers(std::string_view json);
 };
 

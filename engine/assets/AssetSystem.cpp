@@ -185,6 +185,8 @@ std::shared_ptr<const Sprite> AssetSystem::LoadSprite(std::string_view address) 
   if (!path) return nullptr;
   const auto info = ImageInfo::FromFile(*path);
   if (!info) throw AssetError("not a PNG or SVG image with a size: \"" + std::string(address) + "\"");
+  if (info->width > SpriteAtlas::MaxImageSize || info->height > SpriteAtlas::MaxImageSize)
+    throw AssetError("image larger than 4096 pixels: \"" + std::string(address) + "\"");
   auto sprite = std::make_shared<const Sprite>(Stem(address), *path, info->width, info->height);
   Cache(address, sprite);
   return sprite;

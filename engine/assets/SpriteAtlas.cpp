@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/assets/AssetSystem.h"
@@ -97,7 +98,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::stri
     }
     if (!file) Fail(address, lineNo, "no file " + folder + "/" + name + ".svg or .png");
     const auto info = ImageInfo::FromFile(*file);
-    if (!info) Fail(address, lineNo, "cannot read the size of " + file->string());
+    if (!info || info->width > MaxImageSize || info->height > MaxImageSize) {
+      // One bad picture must not take the atlas down: it is reported here, once, and becomes a
+      // placeholder (a sprite without a file, which the drawer shows without reporting again).
+      std::fprintf(stderr, "[marquet] sprite \"%s\" in %s: %s %s; shown as a placeholder\n", name.c_str(),
+                   std::string(address).c_str(), file->string().c_str(),
+                   info ? "is larger than 4096 pixels" : "has no readable size (malformed, cut short or zero-size)");
+      atlas->_sprites.emplace(name, std::make_shared<const Sprite>(name, std::filesystem::path(), PlaceholderSize,
+                                                                   PlaceholderSize, pivot, border));
+      continue;
+    }
     atlas->_sprites.emplace(
         name, std::make_shared<const Sprite>(name, *file, info->width, info->height, pivot, border));
   }

@@ -24,9 +24,14 @@ class AssetSystem;
 // sprite lines refer to; it may appear again to switch folders. A sprite line is the sprite's name,
 // whose file is "<dir>/<name>.svg", else "<dir>/<name>.png", optionally followed by
 // "pivot=<x>,<y>" (normalised, default 0.5,0.5) and "border=<left>,<bottom>,<right>,<top>"
-// (pixels, default 0). A name may appear only once.
+// (pixels, default 0). A name may appear only once. A listed picture whose size cannot be read
+// (malformed, cut short, zero-size) or that is larger than MaxImageSize on a side is reported on
+// stderr and kept as a placeholder: a PlaceholderSize square sprite without a file.
 class SpriteAtlas {
  public:
+  static constexpr int MaxImageSize = 4096;
+  static constexpr int PlaceholderSize = 64;
+
   SpriteAtlas(std::string name, std::string address) : _name(std::move(name)), _address(std::move(address)) {}
 
   // Parses the index and reads every listed image's size. Throws AssetError naming the index and

@@ -5,14 +5,32 @@
 
 namespace engine {
 
-Component::Component(const Component& other)
-    : Object(other), _enabled(other._enabled), _hasUpdate(other._hasUpdate), _hasLateUpdate(other._hasLateUpdate) {}
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {
+  for (int p = 0; p < kComponentPhases; ++p) _hasWork[p] = other._hasWork[p];
+}
 
 Component::~Component() {
-  if (_updateSlot >= 0) {
+  if (OnPhaseList()) {
     if (auto* e = Engine::TryCurrent()) e->UnregisterEnabled(this);
   }
 }
+
+bool Component::OnPhaseList() const {
+  for (int slot : _phaseSlot)
+    if (slot >= 0) return true;
+  return false;
+}
+
+void Component::LeavePhase(ComponentPhase phase) {
+  _hasWork[static_cast<int>(phase)] = false;
+  if (_phaseSlot[static_cast<int>(phase)] >= 0) {
+    if (auto* e = Engine::TryCurrent()) e->LeavePhaseList(this, phase);
+  }
+}
+
+void Component::Update() { LeavePhase(ComponentPhase::Update); }
+void Component::LateUpdate() { LeavePhase(ComponentPhase::LateUpdate); }
+void Component::OnApplicationPause(bool /*paused*/) { LeavePhase(ComponentPhase::ApplicationPause); }
 
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 

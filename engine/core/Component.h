@@ -11,6 +11,10 @@ class GameObject;
 class Transform;
 class Engine;
 
+// The hooks the frame calls from a list of the components that override them.
+enum class ComponentPhase { Update = 0, LateUpdate, ApplicationPause, Count };
+inline constexpr int kComponentPhases = static_cast<int>(ComponentPhase::Count);
+
 // A component of a GameObject. The runtime calls the hooks; see Engine for the frame order.
 class Component : public Object {
  public:
@@ -41,10 +45,12 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() { _hasUpdate = false; }
-  virtual void LateUpdate() { _hasLateUpdate = false; }
+  // The defaults take the component off the frame's list for their hook the first time they run,
+  // so a frame only visits components that do something in it. An override never calls them.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDestroy() {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationPause(bool paused);
 
  private:
   friend class GameObject;
@@ -66,10 +72,13 @@ class Component : public Object {
   bool _enableDelivered = false;  // OnEnable was called and OnDisable is owed
   bool _started = false;
   bool _startQueued = false;
-  bool _hasUpdate = true;
-  bool _hasLateUpdate = true;
   bool _destroyDelivered = false;
-  int _updateSlot = -1;
+  // Per phase: whether the hook may do work, and the component's place on the engine's list for
+  // it while enabled (-1 when off it).
+  bool _hasWork[kComponentPhases] = {true, true, true};
+  int _phaseSlot[kComponentPhases] = {-1, -1, -1};
+  bool OnPhaseList() const;
+  void LeavePhase(ComponentPhase phase);
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/TimeFormat.h"
+
 namespace engine {
 
 namespace {
@@ -209,6 +211,8 @@ std::string DateTime::ToString() const {
                   static_cast<int>(_ticks % TimeSpan::TicksPerSecond));
     return buf;
 }
+
+std::string DateTime::ToString(std::string_view format) const { return FormatDateTime(*this, format); }
 
 std::optional<DateTime> DateTime::Parse(std::string_view s) {
     // yyyy-MM-ddTHH:mm:ss[.f{1,7}]Z

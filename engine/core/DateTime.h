@@ -70,7 +70,10 @@ public:
 
     // Round-trip ISO 8601: "2026-12-27T11:14:56.0000000Z".
     std::string ToString() const;
-    // Strict inverse of ToString, also taking "yyyy-MM-ddTHH:mm:ssZ" and 1-7 fraction digits.
+    // C#'s standard and custom formats under the invariant culture ("yyyy/MM/dd", "M/d/yyyy h:mm:ss tt");
+    // an empty format is C#'s default, "G". See FormatDateTime.
+    std::string ToString(std::string_view format) const;
+    // Strict inverse of ToString(), also taking "yyyy-MM-ddTHH:mm:ssZ" and 1-7 fraction digits.
     static std::optional<DateTime> Parse(std::string_view text);
 
     friend DateTime operator+(DateTime d, TimeSpan s) { return d.Add(s); }

@@ -115,17 +115,40 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RegisterEnabled(Component* c) {
-  if (c->_updateSlot >= 0) return;
-  c->_updateSlot = static_cast<int>(_enabled.size());
-  _enabled.push_back(c);
+  for (int p = 0; p < kComponentPhases; ++p) {
+    if (!c->_hasWork[p] || c->_phaseSlot[p] >= 0) continue;
+    auto& items = _phaseLists[p].items;
+    c->_phaseSlot[p] = static_cast<int>(items.size());
+    items.push_back(c);
+  }
 }
 
 void Engine::UnregisterEnabled(Component* c) {
-  if (c->_updateSlot < 0) return;
-  if (static_cast<size_t>(c->_updateSlot) < _enabled.size() && _enabled[static_cast<size_t>(c->_updateSlot)] == c)
-    _enabled[static_cast<size_t>(c->_updateSlot)] = nullptr;
-  c->_updateSlot = -1;
-  _enabledDirty = true;
+  for (int p = 0; p < kComponentPhases; ++p) LeavePhaseList(c, static_cast<ComponentPhase>(p));
+}
+
+void Engine::LeavePhaseList(Component* c, ComponentPhase phase) {
+  const int p = static_cast<int>(phase);
+  const int slot = c->_phaseSlot[p];
+  if (slot < 0) return;
+  c->_phaseSlot[p] = -1;
+  PhaseList& list = _phaseLists[p];
+  if (static_cast<size_t>(slot) >= list.items.size() || list.items[static_cast<size_t>(slot)] != c) return;
+  list.items[static_cast<size_t>(slot)] = nullptr;
+  ++list.holes;
+  // Between passes, churn (enable/disable without frames) must not grow the list without end.
+  if (list.walking == 0 && list.holes * 2 > list.items.size()) Compact(list, p);
+}
+
+void Engine::Compact(PhaseList& list, int phase) {
+  size_t w = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->_phaseSlot[phase] = static_cast<int>(w);
+    list.items[w++] = c;
+  }
+  list.items.resize(w);
+  list.holes = 0;
 }
 
 void Engine::QueueStart(Component* c) {
@@ -152,30 +175,28 @@ void Engine::RunStarts() {
   _startQueue.clear();
 }
 
-void Engine::RunUpdates(bool late) {
-  const size_t n = _enabled.size();
+template <class Call>
+void Engine::WalkPhase(ComponentPhase phase, bool startedOnly, const char* context, Call call) {
+  const int p = static_cast<int>(phase);
+  PhaseList& list = _phaseLists[p];
+  ++list.walking;
+  // Components enabled during the pass sit past `n` and wait for the next one.
+  const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = _enabled[i];
-    if (!c || !c->_started) continue;
-    if (late ? !c->_hasLateUpdate : !c->_hasUpdate) continue;
+    Component* c = list.items[i];
+    if (!c || (startedOnly && !c->_started)) continue;
     try {
-      if (late) c->LateUpdate();
-      else c->Update();
+      call(c);
     } catch (...) {
-      ReportError(std::current_exception(), late ? "LateUpdate" : "Update");
+      ReportError(std::current_exception(), context);
     }
   }
-  if (_enabledDirty) {
-    size_t w = 0;
-    for (size_t r = 0; r < _enabled.size(); ++r) {
-      if (Component* c = _enabled[r]) {
-        c->_updateSlot = static_cast<int>(w);
-        _enabled[w++] = c;
-      }
-    }
-    _enabled.resize(w);
-    _enabledDirty = false;
-  }
+  if (--list.walking == 0 && list.holes > 0) Compact(list, p);
+}
+
+void Engine::RunUpdates(ComponentPhase phase) {
+  if (phase == ComponentPhase::LateUpdate) WalkPhase(phase, true, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+  else WalkPhase(phase, true, "Update", [](Component* c) { c->Update(); });
 }
 
 void Engine::RunDeferredDestroys() {
@@ -191,24 +212,10 @@ void Engine::RunDeferredDestroys() {
   }
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component*)>& fn) {
-  std::vector<std::shared_ptr<ObjectHandle>> handles;
-  handles.reserve(_enabled.size());
-  for (Component* c : _enabled)
-    if (c) handles.push_back(c->Handle());
-  for (auto& h : handles)
-    if (h->target) fn(static_cast<Component*>(h->target));
-}
-
 void Engine::DeliverApplicationPause(bool paused) {
   _paused = paused;
-  ForEachLiveComponent([paused](Component* c) {
-    try {
-      c->OnApplicationPause(paused);
-    } catch (...) {
-      engine::ReportError(std::current_exception(), "OnApplicationPause");
-    }
-  });
+  WalkPhase(ComponentPhase::ApplicationPause, false, "OnApplicationPause",
+            [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::Step(double dt) {
@@ -231,13 +238,13 @@ void Engine::Step(double dt) {
   // 4. scene operations, Awake/Start, Update
   _scenes->ProcessPending();
   RunStarts();
-  RunUpdates(false);
+  RunUpdates(ComponentPhase::Update);
   // 5-7
   RunHooks(FramePhase::Scheduler);
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Triggers);
   // 8. late update, destroys, render
-  RunUpdates(true);
+  RunUpdates(ComponentPhase::LateUpdate);
   RunDeferredDestroys();
   RunHooks(FramePhase::Render);
   _inFrame = false;

@@ -85,8 +85,10 @@ class Engine {
   TemplateRegistry& templates() { return _templates; }
 
   // ---- used by GameObject/Component ----
+  // Puts an enabled component on the list of every hook it has work in; takes it off all of them.
   void RegisterEnabled(Component* c);
   void UnregisterEnabled(Component* c);
+  void LeavePhaseList(Component* c, ComponentPhase phase);
   void QueueStart(Component* c);
   void QueueDestroy(Object* obj);
   void DeliverApplicationPause(bool paused);
@@ -100,10 +102,13 @@ class Engine {
   }
   EngineService*& Slot(std::size_t id);
   void RunHooks(FramePhase phase);
+  struct PhaseList;
   void RunStarts();
-  void RunUpdates(bool late);
+  void RunUpdates(ComponentPhase phase);
+  template <class Call>
+  void WalkPhase(ComponentPhase phase, bool startedOnly, const char* context, Call call);
   void RunDeferredDestroys();
-  void ForEachLiveComponent(const std::function<void(Component*)>& fn);
+  void Compact(PhaseList& list, int phase);
 
   std::shared_ptr<IClock> _clock;
   float _deltaTime = 0, _unscaledDeltaTime = 0, _timeScale = 1;
@@ -126,8 +131,15 @@ class Engine {
   std::vector<Hook> _hooks[static_cast<int>(FramePhase::Count)];
   int _nextHookId = 1;
 
-  std::vector<Component*> _enabled;  // null slots are compacted after each pass
-  bool _enabledDirty = false;
+  // Per hook, the enabled components that do work in it, in the order they were enabled. A frame
+  // walks only these, so components without the hook cost nothing. Leaving nulls the slot (safe
+  // while a pass walks the list); joining appends (the pass under way does not reach it).
+  struct PhaseList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+    int walking = 0;  // passes under way: the list is compacted only outside them
+  };
+  PhaseList _phaseLists[kComponentPhases];
   std::vector<std::pair<std::shared_ptr<ObjectHandle>, Component*>> _startQueue;
   std::vector<std::shared_ptr<ObjectHandle>> _destroyQueue;
 

@@ -7,29 +7,31 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/TimeFormat.h"
+
 // The number model and the formatting rules follow .NET's own: a value becomes a string of
 // significant digits with a decimal scale, standard formats ("N0", "D2", "X8", ...) and custom
 // formats ("#,0", "0.0", "+#;-#;") are laid out from those digits, under the invariant culture.
+// Floating-point values first become their decimal form of 15 significant digits (7 for a float),
+// as classic .NET does, so no binary noise reaches a text: 0.1 + 0.2 shows "0.3", 2.5 "F0" "3".
 namespace engine {
 
 namespace {
 
-[[noreturn]] void BadFormatSpecifier() { throw std::invalid_argument("Format specifier was invalid."); }
-[[noreturn]] void BadFormat() { throw std::invalid_argument("Input string was not in a correct format."); }
-
-// Floating-point digits beyond this many carry no information (a double's exact expansion is
-// shorter), so longer precisions are satisfied by zero padding.
-constexpr int MaxGeneratedDigits = 1100;
+[[noreturn]] void BadFormatSpecifier() { throw FormatException("Format specifier was invalid."); }
+[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
 
 constexpr int DoublePrecision = 15;
 constexpr int SinglePrecision = 7;
+// Digits taken for "E" and "G" precisions beyond the default ones.
+constexpr int DoubleRoundTripPrecision = 17;
+constexpr int SingleRoundTripPrecision = 9;
 
 struct Number {
     // Value = 0.digits x 10^scale; digits has no leading or trailing zeros ("" for zero).
     std::string digits;
     int scale = 0;
     bool negative = false;
-    bool floating = false;
 
     char Digit(size_t i) const { return i < digits.size() ? digits[i] : '\0'; }
 };
@@ -59,7 +61,6 @@ Number FromUnsigned(uint64_t magnitude, bool negative) {
 Number FromScientific(const char* text, bool negative) {
     Number n;
     n.negative = negative;
-    n.floating = true;
     const char* p = text;
     if (*p == '-') ++p;
     while (*p && *p != 'e' && *p != 'E') {
@@ -91,42 +92,15 @@ Number ShortestDigits(double v, bool single) {
     return FromScientific(buf, std::signbit(v));
 }
 
-// Correctly rounded to `count` significant digits (ties to even on the exact value).
+// Correctly rounded to `count` (at most 17) significant digits.
 Number SignificantDigits(double v, int count) {
-    count = std::clamp(count, 1, MaxGeneratedDigits);
-    std::vector<char> buf(static_cast<size_t>(count) + 32);
-    std::snprintf(buf.data(), buf.size(), "%.*e", count - 1, v);
-    return FromScientific(buf.data(), std::signbit(v));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", std::clamp(count, 1, DoubleRoundTripPrecision) - 1, v);
+    return FromScientific(buf, std::signbit(v));
 }
 
-// Correctly rounded to `count` digits after the decimal point.
-Number FractionalDigits(double v, int count) {
-    count = std::clamp(count, 0, MaxGeneratedDigits);
-    const int size = std::snprintf(nullptr, 0, "%.*f", count, v);
-    std::vector<char> buf(static_cast<size_t>(size) + 1);
-    std::snprintf(buf.data(), buf.size(), "%.*f", count, v);
-    Number n;
-    n.negative = std::signbit(v);
-    n.floating = true;
-    bool seenPoint = false;
-    int intDigits = 0;
-    for (const char* p = buf.data(); *p; ++p) {
-        if (*p == '.') {
-            seenPoint = true;
-        } else if (*p >= '0' && *p <= '9') {
-            n.digits.push_back(*p);
-            if (!seenPoint) ++intDigits;
-        }
-    }
-    size_t lead = 0;
-    while (lead < n.digits.size() && n.digits[lead] == '0') ++lead;
-    n.digits.erase(0, lead);
-    n.scale = intDigits - static_cast<int>(lead);
-    TrimTrailingZeros(n);
-    return n;
-}
-
-// Rounds half up on the digit string (the custom formats' rule), to `pos` digits.
+// Rounds half away from zero on the digit string, to `pos` digits. A value that rounds to zero
+// loses its sign: neither -0 nor -0.001 "F2" shows a minus.
 void RoundNumber(Number& n, int pos) {
     int i = 0;
     const int count = static_cast<int>(n.digits.size());
@@ -145,7 +119,7 @@ void RoundNumber(Number& n, int pos) {
     }
     if (i <= 0) {
         i = 0;
-        if (!n.floating) n.negative = false;
+        n.negative = false;
         n.scale = 0;
     }
     n.digits.resize(static_cast<size_t>(i));
@@ -260,12 +234,10 @@ std::string NumberToString(Number n, char fmt, int precision) {
     }
     case 'G':
     case 'g':
-    case 'R':
-    case 'r':
         if (precision < 1) precision = static_cast<int>(n.digits.size());
         RoundNumber(n, precision);
         if (n.negative) out.push_back('-');
-        FormatGeneral(out, n, precision, (fmt == 'G' || fmt == 'R') ? 'E' : 'e');
+        FormatGeneral(out, n, precision, fmt == 'G' ? 'E' : 'e');
         return out;
     case 'P':
     case 'p':
@@ -397,7 +369,7 @@ std::string NumberToStringFormat(Number n, std::string_view f) {
                 }
             }
         } else {
-            if (!n.floating) n.negative = false;
+            n.negative = false;
             n.scale = 0;
         }
         break;
@@ -548,6 +520,7 @@ std::string FormatInteger(bool negative, uint64_t magnitude, uint64_t bits, int 
             digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
         return negative ? "-" + digits : digits;
     }
+    if (upper == 'R') BadFormatSpecifier(); // round-trip is for floating point only
     if (spec.letter != '\0' && upper == 'X') {
         const uint64_t mask = bytes >= 8 ? ~uint64_t{0} : ((uint64_t{1} << (bytes * 8)) - 1);
         const char* alphabet = spec.letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -570,56 +543,29 @@ std::string FormatFloating(double v, bool single, std::string_view format) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     const Specifier spec = ParseSpecifier(format);
+    const char upper = static_cast<char>(spec.letter & 0xDF);
     const int displayPrecision = single ? SinglePrecision : DoublePrecision;
-    if (spec.letter == '\0') {
-        Number n = v == 0 ? Number{} : SignificantDigits(v, displayPrecision);
-        n.negative = std::signbit(v);
-        n.floating = true;
-        return NumberToStringFormat(n, format);
-    }
-    auto digitsFor = [&](auto generate) {
+    auto digitsOf = [&](auto generate) {
         Number n;
         if (v != 0) n = generate();
         n.negative = std::signbit(v);
-        n.floating = true;
         return n;
     };
-    int precision = spec.precision;
-    switch (spec.letter) {
-    case 'C':
-    case 'c':
-    case 'F':
-    case 'f':
-    case 'N':
-    case 'n': {
-        const int decimals = precision < 0 ? 2 : precision;
-        return NumberToString(digitsFor([&] { return FractionalDigits(v, decimals); }), spec.letter, precision);
+    if (upper == 'R') {
+        // Shortest round-trip digits, shown like the type's default precision.
+        const Number n = digitsOf([&] { return ShortestDigits(v, single); });
+        return NumberToString(n, spec.letter == 'r' ? 'g' : 'G',
+                              std::max(static_cast<int>(n.digits.size()), displayPrecision));
     }
-    case 'P':
-    case 'p': {
-        const int decimals = (precision < 0 ? 2 : precision) + 2;
-        return NumberToString(digitsFor([&] { return FractionalDigits(v, decimals); }), spec.letter, precision);
-    }
-    case 'E':
-    case 'e': {
-        const int significant = (precision < 0 ? 6 : precision) + 1;
-        return NumberToString(digitsFor([&] { return SignificantDigits(v, significant); }), spec.letter, precision);
-    }
-    case 'G':
-    case 'g':
-    case 'R':
-    case 'r': {
-        if (spec.letter == 'R' || spec.letter == 'r' || precision <= 0) {
-            // Shortest round-trip digits, shown like the type's default precision.
-            const Number n = digitsFor([&] { return ShortestDigits(v, single); });
-            const char letter = (spec.letter == 'g') ? 'g' : 'G';
-            return NumberToString(n, letter, std::max(static_cast<int>(n.digits.size()), displayPrecision));
-        }
-        return NumberToString(digitsFor([&] { return SignificantDigits(v, precision); }), spec.letter, precision);
-    }
-    default:
-        BadFormatSpecifier();
-    }
+    // Every other format starts from the value's decimal form; only "E" and "G" precisions past
+    // the default look further.
+    int significant = displayPrecision;
+    if ((upper == 'E' && spec.precision >= displayPrecision) || (upper == 'G' && spec.precision > displayPrecision))
+        significant = single ? SingleRoundTripPrecision : DoubleRoundTripPrecision;
+    const Number n = digitsOf([&] { return SignificantDigits(v, significant); });
+    if (spec.letter == '\0') return NumberToStringFormat(n, format);
+    if (upper == 'G' && spec.precision < 1) return NumberToString(n, spec.letter, displayPrecision);
+    return NumberToString(n, spec.letter, spec.precision);
 }
 
 // Length as C# counts it (UTF-16 code units) for alignment padding.
@@ -651,6 +597,10 @@ std::string FormatArg::ToString(std::string_view format) const {
         return _u ? "True" : "False";
     case Kind::String:
         return _s;
+    case Kind::TimeSpan:
+        return FormatTimeSpan(TimeSpan::FromTicks(_i), format);
+    case Kind::DateTime:
+        return FormatDateTime(DateTime::FromTicks(_i), format);
     }
     return _s;
 }
@@ -726,7 +676,7 @@ std::string FormatArgs(std::string_view format, const FormatArg* args, std::size
         ++pos; // past '}'
 
         if (static_cast<size_t>(index) >= count)
-            throw std::invalid_argument("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
         const std::string text = args[index].ToString(itemFormat);
         const size_t length = Utf16Length(text);
         const size_t pad = static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;

@@ -7,12 +7,16 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/FormatException.h"
+#include "engine/core/TimeSpan.h"
+
 namespace engine {
 
 // One argument of a composite format, captured by value with the C# type it stands for.
 class FormatArg {
 public:
-    enum class Kind { Signed, Unsigned, Double, Float, Bool, String };
+    enum class Kind { Signed, Unsigned, Double, Float, Bool, String, TimeSpan, DateTime };
 
     template <class T>
         requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char>)
@@ -27,6 +31,9 @@ public:
     FormatArg(const char* v) : _kind(Kind::String), _s(v ? v : "") {}
     FormatArg(std::string_view v) : _kind(Kind::String), _s(v) {}
     FormatArg(const std::string& v) : _kind(Kind::String), _s(v) {}
+    // Durations and dates keep their own formats ("{0:mm\\:ss}", "{0:yyyy/MM/dd}").
+    FormatArg(engine::TimeSpan v) : _kind(Kind::TimeSpan), _i(v.Ticks()) {}
+    FormatArg(engine::DateTime v) : _kind(Kind::DateTime), _i(v.Ticks()) {}
     template <class T>
         requires requires(const T& t) {
             { t.ToString() } -> std::convertible_to<std::string>;
@@ -35,7 +42,7 @@ public:
 
     Kind kind() const { return _kind; }
     // Formats this value alone, as C#'s value.ToString(format, InvariantCulture) does.
-    // Throws std::invalid_argument for a format the value's type does not take.
+    // Throws FormatException for a format the value's type does not take.
     std::string ToString(std::string_view format = {}) const;
 
 private:
@@ -47,8 +54,8 @@ private:
     std::string _s;
 };
 
-// C#'s string.Format over already captured arguments. Throws std::invalid_argument for an
-// index beyond the arguments, an unbalanced brace or an unknown format.
+// C#'s string.Format over already captured arguments. Throws FormatException for an index beyond
+// the arguments, an unbalanced brace or an unknown format.
 std::string FormatArgs(std::string_view format, const FormatArg* args, std::size_t count);
 
 // C#-style composite formatting, invariant culture: "{0}", "{1,-5}", "{0:N0}", "{{", ...

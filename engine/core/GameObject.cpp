@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -44,6 +45,7 @@ GameObject::GameObject() {
 }
 
 GameObject::~GameObject() {
+  FreeingScope freeing;
   // Children and components go with us; their handles read null from here on.
   _children.clear();
   _components.clear();
@@ -178,10 +180,11 @@ void GameObject::SetSiblingIndex(int index) {
 std::unique_ptr<GameObject> GameObject::Detach() {
   std::vector<std::unique_ptr<GameObject>>* v = _parent ? &_parent->_children : (_scene ? &_scene->_roots : nullptr);
   if (!v) return nullptr;
-  for (auto it = v->begin(); it != v->end(); ++it) {
+  // From the back: scenes and parents tear down last child first, which keeps that linear.
+  for (auto it = v->rbegin(); it != v->rend(); ++it) {
     if (it->get() == this) {
       auto self = std::move(*it);
-      v->erase(it);
+      v->erase(std::next(it).base());
       _parent = nullptr;
       _scene = nullptr;
       return self;
@@ -317,6 +320,7 @@ void GameObject::DeliverDestroy() {
 
 void GameObject::DestroyNow() {
   if (_destroyedNow) return;
+  FreeingScope freeing;
   auto handle = Handle();
   RequestDestroy();
   if (!handle->target) return;  // a destroy hook already finished the job
@@ -330,6 +334,7 @@ void GameObject::DestroyNow() {
 
 void GameObject::DestroyComponentNow(Component* c) {
   if (c->_destroyDelivered) return;
+  FreeingScope freeing;
   auto handle = c->Handle();
   c->BeginDestroy();
   if (!handle->target) return;

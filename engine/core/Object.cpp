@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+thread_local int t_freeingDepth = 0;
+}  // namespace
+
+bool Object::IsFreeing() { return t_freeingDepth > 0; }
+Object::FreeingScope::FreeingScope() { ++t_freeingDepth; }
+Object::FreeingScope::~FreeingScope() { --t_freeingDepth; }
+
 Object::Object() : _handle(std::make_shared<ObjectHandle>()) { _handle->target = this; }
 
 Object::Object(const Object& other) : _name(other._name), _handle(std::make_shared<ObjectHandle>()) {

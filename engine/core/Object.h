@@ -42,6 +42,18 @@ class Object {
   uint64_t AddOnDestroy(LifetimeKind kind, std::function<void()> fn);
   void RemoveOnDestroy(uint64_t id);
 
+  // True while objects are being freed outright (DestroyImmediate, the end-of-frame destroys, a
+  // freed parent or scene). A subscription ended meanwhile may belong to one of them, so nothing
+  // calls it any more, not even a delivery already running.
+  static bool IsFreeing();
+  class FreeingScope {
+   public:
+    FreeingScope();
+    ~FreeingScope();
+    FreeingScope(const FreeingScope&) = delete;
+    FreeingScope& operator=(const FreeingScope&) = delete;
+  };
+
  protected:
   // Cancels the lifetime token, disposes bound subscriptions, kills linked tweens, in that order.
   void BeginDestroy();

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/TimeFormat.h"
+
 namespace engine {
 
 namespace {
@@ -79,5 +81,7 @@ std::string TimeSpan::ToString() const {
     if (f != 0) std::snprintf(buf + n, sizeof buf - n, ".%07u", f);
     return buf;
 }
+
+std::string TimeSpan::ToString(std::string_view format) const { return FormatTimeSpan(*this, format); }
 
 } // namespace engine

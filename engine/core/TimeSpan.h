@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -56,6 +57,8 @@ public:
 
     // "[-][d.]hh:mm:ss[.fffffff]", the constant ("c") form.
     std::string ToString() const;
+    // C#'s standard ("c", "g", "G") and custom ("mm\\:ss") formats; see FormatTimeSpan.
+    std::string ToString(std::string_view format) const;
 
     // Arithmetic throws std::overflow_error when the result leaves the int64 range.
     friend TimeSpan operator+(TimeSpan a, TimeSpan b);

@@ -7,9 +7,12 @@ namespace engine {
 
 namespace detail {
 
+uint64_t DeliveryClock::EndStamp() { return Object::IsFreeing() ? 0 : t_started; }
+
 void DisposableCore::Dispose() {
   if (_disposed) return;
   _disposed = true;
+  _endedAt = DeliveryClock::EndStamp();
   auto action = std::move(_action);
   _action = nullptr;
   auto unbinds = std::move(_unbinds);

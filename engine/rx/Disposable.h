@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,6 +10,34 @@ class Object;
 class CompositeDisposable;
 
 namespace detail {
+
+// Deliveries of a stream are numbered as they start. Every subscriber present when a delivery
+// starts is called by it, so a subscription that ends during a delivery (an earlier handler
+// disposed it) is still called by that delivery and by the ones around it, never by a later one.
+// One ended while objects are being freed is not called again at all: it may belong to them.
+class DeliveryClock {
+ public:
+  // Spans one delivery.
+  class Scope {
+   public:
+    Scope() : _outer(t_current) { t_current = ++t_started; }
+    ~Scope() { t_current = _outer; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    uint64_t _outer;
+  };
+  // The stamp of an end that happens now.
+  static uint64_t EndStamp();
+  // Whether something ended with `stamp` is still called by the innermost delivery running now.
+  static bool StillCalled(uint64_t stamp) { return t_current != 0 && stamp >= t_current; }
+
+ private:
+  static inline thread_local uint64_t t_started = 0;
+  static inline thread_local uint64_t t_current = 0;
+};
+
 // One subscription's end: the action runs once, then the unbind steps (what AddTo hooked up).
 class DisposableCore {
  public:
@@ -18,6 +47,8 @@ class DisposableCore {
   DisposableCore& operator=(const DisposableCore&) = delete;
 
   bool IsDisposed() const { return _disposed; }
+  // Disposed, and not by something the running delivery still has to reach.
+  bool IsDisposedForDelivery() const { return _disposed && !DeliveryClock::StillCalled(_endedAt); }
   void Dispose();
   // Runs at once when already disposed.
   void SetAction(std::function<void()> action);
@@ -26,6 +57,7 @@ class DisposableCore {
  private:
   std::function<void()> _action;
   std::vector<std::function<void()>> _unbinds;
+  uint64_t _endedAt = 0;
   bool _disposed = false;
 };
 }  // namespace detail

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -34,22 +35,37 @@ struct OperatorState {
   Observer<T> down;
   std::shared_ptr<DisposableCore> ups[2];
   int counter = 0;
-  bool stopped = false;
+  bool stopped = false;  // completed, failed or has all it takes
+  bool ended = false;    // disposed from downstream
+  uint64_t endedAt = 0;
 
-  // Ends the upstream subscriptions; false when already stopped.
+  // Whether a value still goes through: not stopped, and not disposed before the delivery that
+  // brings it started.
+  bool Open() const { return !stopped && (!ended || DeliveryClock::StillCalled(endedAt)); }
+  // Ends the upstream subscriptions for good; false when already stopped or disposed.
   bool Stop() {
-    if (stopped) return false;
+    const bool first = !stopped && !ended;
     stopped = true;
-    for (auto& u : ups)
-      if (auto c = std::move(u)) c->Dispose();
-    return true;
+    Release();
+    return first;
   }
   void Keep(int i, Disposable d) {
-    if (stopped) d.Dispose();
+    if (stopped || ended) d.Dispose();
     else ups[i] = d.Core();
   }
   static Disposable HandleOf(const std::shared_ptr<OperatorState>& st) {
-    return Disposable::Create([st] { st->Stop(); });
+    return Disposable::Create([st] {
+      if (st->stopped || st->ended) return;
+      st->ended = true;
+      st->endedAt = DeliveryClock::EndStamp();
+      st->Release();
+    });
+  }
+
+ private:
+  void Release() {
+    for (auto& u : ups)
+      if (auto c = std::move(u)) c->Dispose();
   }
 };
 
@@ -115,21 +131,27 @@ class Observable {
 
 template <class T>
 Disposable Observable<T>::Subscribe(Observer<T> observer) const {
+  struct Subscriber {
+    Observer<T> user;
+    bool ended = false;  // completed or failed
+  };
   auto core = std::make_shared<detail::DisposableCore>();
-  auto user = std::make_shared<const Observer<T>>(std::move(observer));
+  auto sub = std::make_shared<Subscriber>(Subscriber{std::move(observer)});
   Disposable up = SubscribeRaw(Observer<T>{
-      [core, user](const T& v) {
-        if (!core->IsDisposed()) user->OnNext(v);
+      [core, sub](const T& v) {
+        if (!sub->ended && !core->IsDisposedForDelivery()) sub->user.OnNext(v);
       },
-      [core, user](std::exception_ptr e) {
+      [core, sub](std::exception_ptr e) {
         if (core->IsDisposed()) return;
+        sub->ended = true;
         core->Dispose();
-        user->OnError(e);
+        sub->user.OnError(e);
       },
-      [core, user] {
+      [core, sub] {
         if (core->IsDisposed()) return;
+        sub->ended = true;
         core->Dispose();
-        user->OnCompleted();
+        sub->user.OnCompleted();
       }});
   core->SetAction([up = up.Core()] {
     if (up) up->Dispose();
@@ -168,7 +190,8 @@ Observable<T> Observable<T>::First() const {
     auto st = std::make_shared<detail::OperatorState<T>>(std::move(down));
     st->Keep(0, src.SubscribeRaw(Observer<T>{
                     [st](const T& v) {
-                      if (!st->Stop()) return;
+                      if (!st->Open()) return;
+                      st->Stop();
                       st->down.OnNext(v);
                       st->down.OnCompleted();
                     },
@@ -194,7 +217,7 @@ Observable<T> Observable<T>::Take(int count) const {
     auto st = std::make_shared<detail::OperatorState<T>>(std::move(down));
     st->Keep(0, src.SubscribeRaw(Observer<T>{
                     [st, count](const T& v) {
-                      if (st->stopped) return;
+                      if (!st->Open()) return;
                       if (++st->counter < count) {
                         st->down.OnNext(v);
                         return;
@@ -236,18 +259,18 @@ Observable<T> Observable<T>::Merge(Observable<T> other) const {
     auto st = std::make_shared<detail::OperatorState<T>>(std::move(down));
     st->counter = 2;  // sources still running
     Observer<T> each{[st](const T& v) {
-                       if (!st->stopped) st->down.OnNext(v);
+                       if (st->Open()) st->down.OnNext(v);
                      },
                      [st](std::exception_ptr e) {
                        if (st->Stop()) st->down.OnError(e);
                      },
                      [st] {
-                       if (st->stopped || --st->counter > 0) return;
+                       if (st->stopped || st->ended || --st->counter > 0) return;
                        st->Stop();
                        st->down.OnCompleted();
                      }};
     st->Keep(0, a.SubscribeRaw(each));
-    if (!st->stopped) st->Keep(1, b.SubscribeRaw(each));
+    if (!st->stopped && !st->ended) st->Keep(1, b.SubscribeRaw(each));
     return detail::OperatorState<T>::HandleOf(st);
   });
 }
@@ -264,9 +287,9 @@ Observable<T> Observable<T>::TakeUntil(Observable<U> other) const {
                                                  if (st->Stop()) st->down.OnError(e);
                                                },
                                                {}}));
-    if (!st->stopped) {
+    if (!st->stopped && !st->ended) {
       st->Keep(0, src.SubscribeRaw(Observer<T>{[st](const T& v) {
-                                                 if (!st->stopped) st->down.OnNext(v);
+                                                 if (st->Open()) st->down.OnNext(v);
                                                },
                                                [st](std::exception_ptr e) {
                                                  if (st->Stop()) st->down.OnError(e);

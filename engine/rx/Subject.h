@@ -28,6 +28,7 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     Observer<T> observer;
     std::shared_ptr<DisposableCore> disposable;
     bool live = true;
+    uint64_t endedAt = 0;  // DeliveryClock stamp of a removal during a delivery; 0 ends it for good
   };
 
   // Subscribes; when `initial` is given it goes to the new subscriber alone, at once.
@@ -59,7 +60,11 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     for (std::size_t i = 0; i < _entries.size(); ++i) {
       if (_entries[i]->id != id) continue;
       if (_depth > 0) {
-        _entries[i]->live = false;
+        Entry& e = *_entries[i];
+        if (e.live) {  // an entry ended by completion stays ended for good
+          e.live = false;
+          e.endedAt = DeliveryClock::EndStamp();
+        }
         _dirty = true;
       } else {
         _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -68,16 +73,18 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     }
   }
 
-  // To the subscribers present now, in subscription order. A publish from inside a delivery is
-  // delivered at once (depth first); later subscribers do not get the value being delivered.
+  // To the subscribers present now, in subscription order, each of them even when an earlier one
+  // disposes it meanwhile. A publish from inside a delivery is delivered at once (depth first), to
+  // the subscribers present when it starts; later subscribers do not get the value being delivered.
   void Publish(const T& v) {
     if (_stopped || _entries.empty()) return;
     auto keep = this->shared_from_this();
     const std::size_t n = _entries.size();
     ++_depth;
+    DeliveryClock::Scope delivery;
     for (std::size_t i = 0; i < n; ++i) {
       Entry& e = *_entries[i];  // no entry is erased while a delivery runs
-      if (e.live) Deliver(e, v);
+      if (e.live || DeliveryClock::StillCalled(e.endedAt)) Deliver(e, v);
     }
     EndDelivery();
   }
@@ -91,6 +98,7 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     ++_depth;
     for (std::size_t i = 0; i < n; ++i) {
       Entry& e = *_entries[i];
+      e.endedAt = 0;  // after the end, not even a running delivery calls OnNext
       if (!e.live) continue;
       e.live = false;
       try {
@@ -111,6 +119,7 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
     auto keep = this->shared_from_this();
     std::vector<std::shared_ptr<DisposableCore>> ends;
     for (auto& e : _entries) {
+      e->endedAt = 0;
       if (!e->live) continue;
       e->live = false;
       if (e->disposable) ends.push_back(std::move(e->disposable));
@@ -158,8 +167,10 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
 // A stream that code pushes values into. Delivery is synchronous, in subscription order, to the
 // subscribers present when the delivery starts:
 //  - a value published from inside a delivery is delivered at once, depth first;
-//  - a subscriber added during a delivery does not get the value being delivered;
-//  - a subscriber disposed during a delivery gets nothing more, even of the value being delivered;
+//  - a subscriber added during a delivery does not get the value being delivered, only later ones;
+//  - a subscriber disposed during a delivery still gets the value being delivered (and those of
+//    the deliveries it is nested in), then nothing more; one whose object was freed outright
+//    meanwhile (DestroyImmediate) is not called again;
 //  - an exception from a subscriber goes to the error hook and delivery goes on.
 // After OnCompleted/OnError, new subscribers get that end at once. Destroying a subject drops its
 // subscribers silently (no completion), also in the middle of a delivery.

@@ -73,6 +73,13 @@ struct SdlApp::Impl {
       SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
       // Draw straight into the window's memory; SDL would otherwise show it through a GL texture.
       SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+      // A window draws as the headless runs do. Starting a GL driver holds the first frame up by
+      // about 200 ms (without a GPU it is a software one anyway), longer than a hundred of this
+      // game's portrait frames take to draw in software. The environment's SDL_RENDER_DRIVER and
+      // SDL_FRAMEBUFFER_ACCELERATION still choose otherwise.
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -91,7 +98,7 @@ struct SdlApp::Impl {
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw SdlError(std::string("cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, 90, 160);
-    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    renderer = SDL_CreateRenderer(window, -1, 0);  // the driver the hints name
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throw SdlError(std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -153,6 +160,13 @@ struct SdlApp::Impl {
     engine.QueueApplicationPause(paused);
   }
 
+  // A phone always passes through the background before it ends the game, so the game gets the
+  // pause notice (and saves) before the run ends.
+  void Close() {
+    SetPaused(true);
+    engine.Quit();
+  }
+
   void Window(const SDL_WindowEvent& w) {
     switch (w.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -164,7 +178,10 @@ struct SdlApp::Impl {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
       case SDL_WINDOWEVENT_LEAVE: EventSystem::Current().InjectPointerExit(); break;
-      case SDL_WINDOWEVENT_CLOSE: engine.Quit(); break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        if (pausedByWindow) Render(true);  // no frame is stepped to redraw it
+        break;
+      case SDL_WINDOWEVENT_CLOSE: Close(); break;
       default: break;
     }
   }
@@ -190,7 +207,7 @@ struct SdlApp::Impl {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: engine.Quit(); break;
+        case SDL_QUIT: Close(); break;
         case SDL_WINDOWEVENT: Window(e.window); break;
         case SDL_MOUSEMOTION:
           EventSystem::Current().InjectPointer(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0);
@@ -235,6 +252,13 @@ void SdlApp::PumpEvents() { _impl->Pump(); }
 
 void SdlApp::RunFrame(double dt) {
   _impl->Pump();
+  // As on a phone, a paused game runs no frames: the pause notice goes out in a frame of no time,
+  // then nothing is stepped until the game comes back (else the store would sell live while the
+  // background sale counts the same minutes again).
+  if (_impl->pausedByWindow) {
+    if (!_impl->engine.isPaused()) _impl->engine.Step(0);
+    return;
+  }
   _impl->engine.Step(dt);
 }
 
@@ -289,8 +313,8 @@ bool SdlApp::Screenshot(const std::filesystem::path& png, std::string* error) {
 }
 
 SdlApp::Stats SdlApp::stats() const {
-  return {_impl->frames, _impl->drawer->labelRasterizations(), _impl->drawer->spriteRasterizations(),
-          _impl->drawer->missingSprites()};
+  return {_impl->frames, _impl->drawer->glyphRasterizations(), _impl->drawer->spriteRasterizations(),
+          _impl->drawer->missingSprites(), _impl->drawer->textCacheBytes()};
 }
 
 }  // namespace engine::sdl

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,10 +18,13 @@ namespace engine::sdl {
 // - The mouse is the finger (one pointer); text input and IME composition go to the field being
 //   edited, whose presence turns SDL text input on.
 // - Escape is the phone's back button (engine::BackButton), unless a text field is being edited.
-// - Losing focus or being minimised pauses the application (OnApplicationPause(true)); coming
-//   back resumes it. Closing the window quits.
+// - Losing focus or being minimised pauses the application (OnApplicationPause(true)) and no
+//   frames are stepped until it comes back and resumes. Closing the window first pauses, then
+//   quits after that frame.
 // - Each frame runs at the engine's target frame rate (frame pacing), unless offscreen.
 // - Offscreen (for headless runs and CI): SDL's offscreen video driver and the software renderer.
+//   A window draws with the same software renderer, straight into the window (no GL start-up
+//   before the first frame), unless the environment's SDL hints ask for another.
 //
 // Installs into the engine: the Screen size, the text metrics of its font (SDL_ttf), and a render
 // hook that draws the frame at the end of every Engine::Step.
@@ -43,7 +47,8 @@ class SdlApp {
   // frame's dt is the time since the last one (at most 0.1 s), or exactly 1 / target frame rate
   // with fixedDt. Returns the number of frames run.
   int Run(int maxFrames = -1, bool fixedDt = false);
-  // One frame: platform events, then Engine::Step(dt), which draws and presents.
+  // One frame: platform events, then Engine::Step(dt), which draws and presents; while paused,
+  // only the events (and one step of no time that delivers the pause).
   void RunFrame(double dt);
   // Handles the pending window and input events (RunFrame does it first).
   void PumpEvents();
@@ -60,9 +65,11 @@ class SdlApp {
   // Drawing statistics since start.
   struct Stats {
     uint64_t framesDrawn = 0;
-    uint64_t labelRasterizations = 0;
+    uint64_t glyphRasterizations = 0;
     uint64_t spriteRasterizations = 0;
     int missingSprites = 0;
+    // Bytes of glyph textures held now (within a fixed budget).
+    std::size_t textCacheBytes = 0;
   };
   Stats stats() const;
 

@@ -7,9 +7,10 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/SdlClip.h"
 #include "engine/sdl/SdlFontSet.h"
 #include "engine/sdl/SdlSpriteCache.h"
-#include "engine/sdl/SdlTextCache.h"
+#include "engine/sdl/SdlTextDrawer.h"
 
 namespace engine::sdl {
 
@@ -20,6 +21,12 @@ constexpr int MaxRepeatCells = 64;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 bool Near(float a, float b) { return std::fabs(a - b) < Eps; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
 
 float Length(Vector2 a, Vector2 b) { return (b - a).magnitude(); }
 
@@ -47,11 +54,12 @@ int Cuts(float a, float b, float* out, int max) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::shared_ptr<SdlFontSet> fonts)
     : _renderer(renderer),
       _sprites(std::make_unique<SdlSpriteCache>(renderer)),
-      _text(std::make_unique<SdlTextCache>(renderer, std::move(fonts))) {}
+      _text(std::make_unique<SdlTextDrawer>(renderer, std::move(fonts))) {}
 
 SdlDrawer::~SdlDrawer() = default;
 
-uint64_t SdlDrawer::labelRasterizations() const { return _text->rasterizations(); }
+uint64_t SdlDrawer::glyphRasterizations() const { return _text->glyphs().rasterizations(); }
+std::size_t SdlDrawer::textCacheBytes() const { return _text->glyphs().bytes(); }
 uint64_t SdlDrawer::spriteRasterizations() const { return _sprites->rasterizations(); }
 int SdlDrawer::missingSprites() const { return _sprites->missingCount(); }
 
@@ -61,6 +69,8 @@ void SdlDrawer::Draw(const DrawList& list, const ITextMetrics& metrics) {
   SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipOn = false;
+  _screen = _target = {0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+  _metrics = &metrics;
   SDL_RenderFillRect(_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& c : list.commands) {
@@ -68,19 +78,21 @@ void SdlDrawer::Draw(const DrawList& list, const ITextMetrics& metrics) {
     switch (c.kind) {
       case DrawCommand::Kind::Quad: DrawQuad(c); break;
       case DrawCommand::Kind::Triangles: DrawTriangles(list, c); break;
-      case DrawCommand::Kind::Text: DrawText(c, metrics); break;
+      case DrawCommand::Kind::Text: _text->Draw(c, metrics, _target); break;
     }
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clipOn = false;
   _sprites->EndFrame();
   _text->EndFrame();
+  _metrics = nullptr;
 }
 
 void SdlDrawer::SetClip(const DrawCommand& c) {
   if (!c.clipped) {
     if (_clipOn) SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
+    _target = _screen;
     return;
   }
   if (_clipOn && _clip == c.clip) return;
@@ -89,6 +101,7 @@ void SdlDrawer::SetClip(const DrawCommand& c) {
   // An empty clip rect would mean "no clipping" to SDL; a one-pixel box off to the side hides all.
   SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
   SDL_RenderSetClipRect(_renderer, &r);
+  _target = Intersect(_screen, {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
   _clipOn = true;
   _clip = c.clip;
 }
@@ -157,18 +170,62 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
 void SdlDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, double degrees, int flip, Color color) {
   const SDL_Color col = ToSdl(color);
   if (col.a == 0) return;
-  SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(texture, col.a);
-  if (degrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
-  else SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const Rect whole{dst.x, dst.y, dst.w, dst.h};
+  if (degrees == 0 && flip == 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    IntRect src{0, 0, tw, th};
+    Rect d = whole;
+    if (!CutCopy(src, d)) return;
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    const SDL_Rect s{src.x, src.y, src.w, src.h};
+    const SDL_FRect f{d.x, d.y, d.width, d.height};
+    SDL_RenderCopyF(_renderer, texture, &s, &f);
+    return;
+  }
+  if (Inside(whole, _target)) {
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Reaching past the target: the same turn (clockwise on screen, about the centre) and mirroring
+  // as a polygon, cut.
+  const float rad = static_cast<float>(degrees) * 3.14159265358979f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+  const Vector2 centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
+  auto at = [&](float dx, float dy) { return Vector2{centre.x + dx * cs - dy * sn, centre.y + dx * sn + dy * cs}; };
+  const Vector2 corners[4] = {at(-dst.w / 2, -dst.h / 2), at(dst.w / 2, -dst.h / 2), at(dst.w / 2, dst.h / 2), at(-dst.w / 2, dst.h / 2)};
+  const float l = (flip & SDL_FLIP_HORIZONTAL) ? 1.f : 0.f, t = (flip & SDL_FLIP_VERTICAL) ? 1.f : 0.f;
+  const Vector2 uvs[4] = {{l, t}, {1 - l, t}, {1 - l, 1 - t}, {l, 1 - t}};
+  Geometry(texture, corners, uvs, color);
+}
+
+bool SdlDrawer::CutCopy(IntRect& src, Rect& dst) const {
+  if (Inside(dst, _target)) return true;
+  // A pixel of slack: the software renderer drops the fractions of a copy's place and size, and
+  // a copy cut exactly at the screen's edge could stop a row short of it.
+  const Rect slack{_target.x - 1, _target.y - 1, _target.width + 2, _target.height + 2};
+  return ClipCopy(src, dst, slack);
+}
+
+void SdlDrawer::Geometry(SDL_Texture* texture, const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color color) {
+  ClipVertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], color};
+  RenderClipped(_renderer, texture, v, 4, _target);
 }
 
 // Part `src` of a texture into `dst`: the share of it that lies in the texture's opaque core
 // is copied without blending (a plain copy of rows, much the cheapest in software), the rest
 // blended. The pieces meet on whole pixels, so no seam opens between them.
-void SdlDrawer::CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
+void SdlDrawer::CopyPart(const SdlSpriteCache::Texture& t, const SDL_Rect& wholeSrc, const SDL_FRect& wholeDst, Color color) {
   const SDL_Color col = ToSdl(color);
-  if (col.a == 0 || src.w <= 0 || src.h <= 0) return;
+  if (col.a == 0 || wholeSrc.w <= 0 || wholeSrc.h <= 0) return;
+  IntRect cutSrc{wholeSrc.x, wholeSrc.y, wholeSrc.w, wholeSrc.h};
+  Rect cutDst{wholeDst.x, wholeDst.y, wholeDst.w, wholeDst.h};
+  if (!CutCopy(cutSrc, cutDst)) return;
+  const SDL_Rect src{cutSrc.x, cutSrc.y, cutSrc.w, cutSrc.h};
+  const SDL_FRect dst{cutDst.x, cutDst.y, cutDst.width, cutDst.height};
   SDL_SetTextureColorMod(t.texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(t.texture, col.a);
   const int cx0 = std::max(src.x, t.coreX), cx1 = std::min(src.x + src.w, t.coreX + t.coreW);
@@ -209,15 +266,36 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
   const bool straightUv = Near(uv[0].y, uv[1].y) && Near(uv[2].y, uv[3].y) && Near(uv[0].x, uv[3].x) &&
                           Near(uv[1].x, uv[2].x) && uv[0].x < uv[1].x && uv[0].y < uv[3].y;
   if (upright && straightUv) {
-    const SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
+    SDL_FRect dst{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
     if (!texture) {
+      Rect cut{dst.x, dst.y, dst.w, dst.h};
+      if (!Inside(cut, _target)) {
+        // Cut on the whole pixels the software renderer would have filled (it drops the fractions
+        // of the place and of the size), so a fill reaching past the screen's edge still reaches it.
+        auto edges = [](double at, double size, float lo, float hi, float& from, float& to) {
+          const double a = std::trunc(at), b = a + std::trunc(size);
+          from = static_cast<float>(std::clamp(a, static_cast<double>(lo), static_cast<double>(hi)));
+          to = static_cast<float>(std::clamp(b, static_cast<double>(lo), static_cast<double>(hi)));
+        };
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        edges(dst.x, dst.w, _target.xMin(), _target.xMax(), x0, x1);
+        edges(dst.y, dst.h, _target.yMin(), _target.yMax(), y0, y1);
+        cut = {x0, y0, x1 - x0, y1 - y0};
+      }
+      if (!(cut.width > 0) || !(cut.height > 0)) return;
+      const SDL_FRect box{cut.x, cut.y, cut.width, cut.height};
       // An opaque fill needs no blending, which software rendering does pixel by pixel.
       if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_renderer, col.r, col.g, col.b, col.a);
-      SDL_RenderFillRectF(_renderer, &dst);
+      SDL_RenderFillRectF(_renderer, &box);
       if (col.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
       return;
     }
+    // Edges on whole pixels, so that pieces side by side (a nine-sliced frame) meet without the
+    // one-pixel gaps that truncating each piece's position and size apart leaves.
+    SDL_FRect snapped{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w) - std::round(dst.x),
+                      std::round(dst.y + dst.h) - std::round(dst.y)};
+    if (snapped.w >= 1 && snapped.h >= 1) dst = snapped;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src{static_cast<int>(std::lround(uv[0].x * static_cast<float>(tw))),
@@ -228,19 +306,17 @@ void SdlDrawer::Fill(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 
       CopyPart(*info, src, dst, color);
       return;
     }
+    IntRect cutSrc{src.x, src.y, src.w, src.h};
+    Rect cutDst{dst.x, dst.y, dst.w, dst.h};
+    if (!CutCopy(cutSrc, cutDst)) return;
+    const SDL_Rect s{cutSrc.x, cutSrc.y, cutSrc.w, cutSrc.h};
+    const SDL_FRect d{cutDst.x, cutDst.y, cutDst.width, cutDst.height};
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
-    SDL_RenderCopyF(_renderer, texture, &src, &dst);
+    SDL_RenderCopyF(_renderer, texture, &s, &d);
     return;
   }
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, col, {uv[i].x, uv[i].y}};
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (texture) {
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  }
-  SDL_RenderGeometry(_renderer, texture, v, 4, indices, 6);
+  Geometry(texture, p, uv, color);
 }
 
 // Repeats the picture: the quad is cut where its texture coordinates cross whole numbers and each
@@ -295,6 +371,18 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
+  if (!Inside({minX, minY, maxX - minX, maxY - minY}, _target)) {
+    // Triangle by triangle, each cut to the target.
+    for (uint32_t i = 0; i + 2 < c.vertexCount; i += 3) {
+      ClipVertex tri[3];
+      for (uint32_t k = 0; k < 3; ++k) {
+        const DrawVertex& v = list.vertices[c.firstVertex + i + k];
+        tri[k] = {v.position, v.uv, v.color * c.color};
+      }
+      RenderClipped(_renderer, texture, tri, 3, _target);
+    }
+    return;
+  }
   thread_local std::vector<SDL_Vertex> vertices;
   vertices.clear();
   for (uint32_t i = 0; i < c.vertexCount; ++i) {
@@ -304,30 +392,13 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c) {
   SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-void SdlDrawer::DrawText(const DrawCommand& c, const ITextMetrics& metrics) {
-  const SdlTextCache::Texture t = _text->Get(c, metrics);
-  if (!t.texture) return;
-  const Rect& r = t.local;
-  const Vector2 corners[4] = {c.textToScreen.MultiplyPoint({r.xMin(), r.yMax()}), c.textToScreen.MultiplyPoint({r.xMax(), r.yMax()}),
-                              c.textToScreen.MultiplyPoint({r.xMax(), r.yMin()}), c.textToScreen.MultiplyPoint({r.xMin(), r.yMin()})};
-  static const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  Fill(t.texture, corners, uvs, c.color);
-}
-
 void SdlDrawer::DrawPlaceholder(const DrawCommand& c) {
   static const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   Fill(nullptr, c.corners, uvs, Color(1, 0, 1, 0.6f * c.color.a));
   if (!c.sprite) return;
   const float w = Length(c.corners[0], c.corners[1]), h = Length(c.corners[0], c.corners[3]);
-  int tw = 0, th = 0;
-  SDL_Texture* caption = _text->Caption(c.sprite->name(), 14, tw, th);
-  if (!caption || tw <= 0 || th <= 0 || h < 6) return;
-  const float scale = std::min({1.f, (w - 2) / static_cast<float>(tw), h / static_cast<float>(th)});
-  if (scale <= 0.2f) return;
-  const Vector2 centre = (c.corners[0] + c.corners[2]) * 0.5f;
-  const float hw = static_cast<float>(tw) * scale / 2, hh = static_cast<float>(th) * scale / 2;
-  const Vector2 corners[4] = {{centre.x - hw, centre.y - hh}, {centre.x + hw, centre.y - hh}, {centre.x + hw, centre.y + hh}, {centre.x - hw, centre.y + hh}};
-  Fill(caption, corners, uvs, Color(1, 1, 1, c.color.a));
+  if (h < 6 || !_metrics) return;
+  _text->DrawCaption(c.sprite->name(), 14, (c.corners[0] + c.corners[2]) * 0.5f, w, h, c.color.a, *_metrics, _target);
 }
 
 }  // namespace engine::sdl

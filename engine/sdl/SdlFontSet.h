@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -8,9 +10,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-// One font face opened at the pixel sizes asked for. The file is read once and every size opens
-// from memory. Kerning is off and hinting light, so text measured at one size scales to any other
-// and drawn text matches its layout.
+// One font face opened at the pixel sizes asked for. The file is mapped once (only the parts the
+// drawn glyphs need are ever read; the Japanese face is about 20 MB) and every size opens from it.
+// Kerning is off and hinting light, so text measured at one size scales to any other and drawn
+// text matches its layout. A large face costs megabytes per open size, so only the MaxOpenSizes
+// used last stay open (a scaling label asks for a new size every frame).
 class SdlFontSet {
  public:
   // Throws SdlError when the file cannot be read or opened.
@@ -20,13 +24,25 @@ class SdlFontSet {
   SdlFontSet& operator=(const SdlFontSet&) = delete;
 
   const FontFace& face() const { return _face; }
-  // The font at a pixel size (clamped to 1..1024); null if it cannot be opened.
+  static constexpr std::size_t MaxOpenSizes = 8;
+
+  // The font at a pixel size (clamped to 1..1024); null if it cannot be opened. Good until At is
+  // next called for another size (which may close it).
   TTF_Font* At(int pixelSize);
+  std::size_t openSizes() const { return _fonts.size(); }
 
  private:
+  struct Open {
+    TTF_Font* font = nullptr;
+    uint64_t lastUsed = 0;
+  };
   FontFace _face;
-  std::vector<char> _data;
-  std::map<int, TTF_Font*> _fonts;
+  const char* _data = nullptr;
+  std::size_t _size = 0;
+  bool _mapped = false;
+  std::vector<char> _copy;  // where the file could not be mapped
+  std::map<int, Open> _fonts;
+  uint64_t _uses = 0;
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -58,6 +60,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+AtomicFile::Stamp StampFrom(const struct stat& st) {
+    AtomicFile::Stamp stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 bool FsyncFolder(const std::filesystem::path& folder, std::string* error) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) return Fail(error, "open folder", folder, errno);
@@ -71,7 +82,8 @@ void AtomicFile::SetFlushEnabled(bool enabled) { g_flushEnabled.store(enabled); 
 
 bool AtomicFile::FlushEnabled() { return g_flushEnabled.load(); }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, bool flush, std::string* error) {
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, bool flush, std::string* error,
+                       Stamp* written) {
     flush = flush && FlushEnabled();
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
@@ -95,43 +107,75 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 
     if (!WriteAll(fd.Get(), bytes)) return abandon("write", temp);
     if (flush && ::fsync(fd.Get()) != 0) return abandon("flush", temp);
+    // Taken before the rename: the file it names afterwards is this one.
+    struct stat st {};
+    if (written && ::fstat(fd.Get(), &st) != 0) return abandon("stat", temp);
     if (fd.Close() != 0) return abandon("close", temp);
     if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("rename over", path);
     // Without this the rename itself may not survive a power cut.
+    if (written) *written = StampFrom(st);
     if (flush && !FsyncFolder(folder, error)) return false;
     return true;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::string* error) {
+    return Read(path, std::numeric_limits<size_t>::max(), error, nullptr);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes, std::string* error,
+                                            ReadInfo* info) {
+    ReadInfo scratch;
+    ReadInfo& result = info ? *info : scratch;
+    result = ReadInfo{};
+    auto fail = [&](ReadFailure failure, std::string_view step, int err) -> std::optional<std::string> {
+        result.failure = failure;
+        Fail(error, step, path, err);
+        return std::nullopt;
+    };
     // Non-blocking so a fifo put in the file's place cannot hang the caller; no effect on a regular file.
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
-        Fail(error, "open", path, errno);
-        return std::nullopt;
+        const int err = errno;
+        return fail(err == ENOENT || err == ENOTDIR ? ReadFailure::NotFound : ReadFailure::Io, "open", err);
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0) {
-        Fail(error, "stat", path, errno);
-        return std::nullopt;
-    }
+    if (::fstat(fd.Get(), &st) != 0) return fail(ReadFailure::Io, "stat", errno);
     if (!S_ISREG(st.st_mode)) {
+        result.failure = ReadFailure::Io;
         if (error) *error = "read '" + path.string() + "': not a regular file";
         return std::nullopt;
     }
-    std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
+    auto tooLarge = [&](uint64_t size) -> std::optional<std::string> {
+        result.failure = ReadFailure::TooLarge;
+        if (error) {
+            *error = "read '" + path.string() + "': " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(maxBytes) + " it may have";
+        }
+        return std::nullopt;
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge(static_cast<uint64_t>(st.st_size));
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char chunk[65536];
     for (;;) {
         ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Fail(error, "read", path, errno);
-            return std::nullopt;
+            return fail(ReadFailure::Io, "read", errno);
         }
         if (n == 0) break;
-        out.append(chunk, static_cast<size_t>(n));
+        // The file may have grown since the stat.
+        if (static_cast<size_t>(n) > maxBytes - bytes.size()) return tooLarge(bytes.size() + static_cast<size_t>(n));
+        bytes.append(chunk, static_cast<size_t>(n));
     }
-    return out;
+    result.stamp = StampFrom(st);
+    return bytes;
+}
+
+std::optional<AtomicFile::Stamp> AtomicFile::StampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return StampFrom(st);
 }
 
 bool AtomicFile::Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool flush,

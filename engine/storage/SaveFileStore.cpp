@@ -10,6 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -400,11 +404,27 @@ private:
     std::string _error;
 };
 
+// ---- leftovers ----
+
+// "." + target + ".tmp." + the six letters or digits mkstemp puts in: AtomicFile's temporary of target.
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    constexpr std::string_view kTemp = ".tmp.";
+    constexpr size_t kRandom = 6;
+    if (name.size() != 1 + target.size() + kTemp.size() + kRandom) return false;
+    if (name[0] != '.' || name.substr(1, target.size()) != target || name.substr(1 + target.size(), kTemp.size()) != kTemp)
+        return false;
+    for (char c : name.substr(name.size() - kRandom)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SaveFileStore::SaveFileStore(std::filesystem::path file) : _file(std::move(file)) {
     _backup = _file;
     _backup += ".bak";
+    SweepTemporaries(_file);
 }
 
 bool SaveFileStore::Exists() const {
@@ -412,14 +432,63 @@ bool SaveFileStore::Exists() const {
     return std::filesystem::exists(_file, ec);
 }
 
-SaveFileStore::Result SaveFileStore::Load() {
-    if (!Exists()) return {Status::NotFound, "no file at '" + _file.string() + "'"};
+SaveFileStore::Result SaveFileStore::ReadFile(const std::filesystem::path& path, StoreContainer& out,
+                                              std::string* bytesRead,
+                                              std::optional<AtomicFile::Stamp>* stamp) const {
     std::string error;
-    std::optional<std::string> bytes = AtomicFile::Read(_file, &error);
-    if (!bytes) return {Status::Unreadable, error};
-    Result result = Decode(*bytes, _cache);
-    if (!result.Ok()) result.message = "'" + _file.string() + "': " + result.message;
+    AtomicFile::ReadInfo info;
+    std::optional<std::string> bytes = AtomicFile::Read(path, MaxFileBytes, &error, &info);
+    if (!bytes) {
+        switch (info.failure) {
+        case AtomicFile::ReadFailure::NotFound: return {Status::NotFound, "no file at '" + path.string() + "'"};
+        case AtomicFile::ReadFailure::TooLarge: return {Status::TooLarge, error};
+        case AtomicFile::ReadFailure::Io:
+        case AtomicFile::ReadFailure::None: break;
+        }
+        return {Status::ReadError, error};
+    }
+    Result result = Decode(*bytes, out);
+    if (!result.Ok()) {
+        result.message = "'" + path.string() + "': " + result.message;
+        return result;
+    }
+    if (stamp) *stamp = info.stamp;
+    if (bytesRead) *bytesRead = std::move(*bytes);
     return result;
+}
+
+SaveFileStore::Result SaveFileStore::Load() {
+    std::optional<AtomicFile::Stamp> stamp;
+    Result result = ReadFile(_file, _cache, nullptr, &stamp);
+    _sound = result.Ok() ? stamp : std::nullopt;
+    return result;
+}
+
+SaveFileStore::Result SaveFileStore::RestoreFromBackup() {
+    StoreContainer content;
+    std::string bytes;
+    Result result = ReadFile(_backup, content, &bytes, nullptr);
+    if (!result.Ok()) {
+        if (result.status == Status::NotFound) result.message = "no backup at '" + _backup.string() + "'";
+        return result;
+    }
+    std::string error;
+    AtomicFile::Stamp written;
+    if (!AtomicFile::Write(_file, bytes, true, &error, &written)) return {Status::WriteError, error};
+    _cache = std::move(content);
+    _sound = written;
+    return result;
+}
+
+bool SaveFileStore::FileReads() {
+    const std::optional<AtomicFile::Stamp> now = AtomicFile::StampOf(_file);
+    if (!now) return false;
+    if (_sound && *_sound == *now) return true;
+    StoreContainer scratch;
+    std::optional<AtomicFile::Stamp> stamp;
+    if (!ReadFile(_file, scratch, nullptr, &stamp).Ok()) return false;
+    _sound = stamp;
+    return true;
 }
 
 bool SaveFileStore::Store() {
@@ -431,7 +500,10 @@ bool SaveFileStore::Store() {
         _lastError = ex.what();
         return false;
     }
-    return AtomicFile::Write(_file, bytes, true, &_lastError);
+    AtomicFile::Stamp written;
+    if (!AtomicFile::Write(_file, bytes, true, &_lastError, &written)) return false;
+    _sound = written;
+    return true;
 }
 
 bool SaveFileStore::CreateBackup() {
@@ -450,14 +522,37 @@ bool SaveFileStore::RestoreBackup() {
         _lastError = "no backup at '" + _backup.string() + "'";
         return false;
     }
+    _sound.reset();
     return AtomicFile::Copy(_backup, _file, true, &_lastError);
 }
 
-std::optional<std::string> SaveFileStore::ReadBytes() const { return AtomicFile::Read(_file); }
+std::optional<std::string> SaveFileStore::ReadBytes(std::string* error) const { return AtomicFile::Read(_file, error); }
 
 bool SaveFileStore::WriteBytes(std::string_view bytes) {
     _lastError.clear();
+    _sound.reset(); // unchecked bytes: FileReads looks at them when asked
     return AtomicFile::Write(_file, bytes, true, &_lastError);
+}
+
+int SaveFileStore::SweepTemporaries(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string name = file.filename().string();
+    const std::string backupName = name + ".bak";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const int dirFd = ::dirfd(dir);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        if (!IsTemporaryOf(entryName, name) && !IsTemporaryOf(entryName, backupName)) continue;
+        // A folder or a link of that name is none of ours.
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::string SaveFileStore::Encode(const StoreContainer& container) {
@@ -468,6 +563,10 @@ std::string SaveFileStore::Encode(const StoreContainer& container) {
 }
 
 SaveFileStore::Result SaveFileStore::Decode(std::string_view bytes, StoreContainer& out) {
+    if (bytes.size() > MaxFileBytes) {
+        return {Status::TooLarge, std::to_string(bytes.size()) + " bytes, more than the " +
+                                      std::to_string(MaxFileBytes) + " a save file may have"};
+    }
     // The parser takes a NUL byte for the end of the text; JSON has no place for one, so anything
     // after it would be ignored instead of refused.
     if (auto nul = bytes.find('\0'); nul != std::string_view::npos)

@@ -24,7 +24,14 @@
 // whole; nothing of it is taken. Text must be UTF-8: bad bytes in a string value are written as
 // U+FFFD rather than fail the save; a key with bad bytes fails the save (it is a program error,
 // and replacing could merge two keys into a file that no longer loads).
+//
+// A file of more than MaxFileBytes is not read at all (a real save is a few tens of KB); it counts
+// as a file that could not be read, never as a damaged one, so nothing replaces it.
+//
+// Opening a store removes the temporaries that interrupted writes of the file or of its backup
+// left in its folder (".<file>.tmp.XXXXXX", ".<file>.bak.tmp.XXXXXX"); nothing else is touched.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/StoreContainer.h"
 #include "engine/storage/StoreValue.h"
 
@@ -39,13 +47,24 @@ namespace engine {
 
 class SaveFileStore {
 public:
-    enum class Status { Success, NotFound, Unreadable };
+    enum class Status {
+        Success,
+        NotFound,   // no file
+        Unreadable, // the content was read and is not a save file: a damaged file
+        ReadError,  // there is a file, but it could not be opened or read (permissions, an I/O
+                    // error, no free descriptor, not a regular file): its content is unknown
+        TooLarge,   // larger than MaxFileBytes: not read
+        WriteError, // (RestoreFromBackup) the backup reads but could not be put in place
+    };
     struct Result {
         Status status = Status::Success;
         std::string message; // empty on success
         bool Ok() const { return status == Status::Success; }
     };
 
+    static constexpr size_t MaxFileBytes = size_t{16} * 1024 * 1024;
+
+    // Sweeps the leftovers of interrupted writes (see above).
     explicit SaveFileStore(std::filesystem::path file);
 
     const std::filesystem::path& FilePath() const { return _file; }
@@ -53,7 +72,16 @@ public:
 
     bool Exists() const;
     // Replaces the in-memory copy by the file's content. On any failure the copy is left as it was.
+    // Never changes a file.
     Result Load();
+    // Takes the backup in place of the file, but only when it reads: its bytes become the file and
+    // its content the in-memory copy. NotFound: no backup; ReadError, TooLarge, Unreadable: the
+    // backup's own trouble; WriteError: it reads but could not be put in place. On any failure
+    // neither file nor the copy changes.
+    Result RestoreFromBackup();
+    // Whether the file now on disk reads as a save file. Known without reading when it is still
+    // the file this store last loaded, restored or stored; any other file is read and checked.
+    bool FileReads();
 
     // The in-memory copy.
     std::vector<std::string> Keys() const { return _cache.Keys(); }
@@ -77,12 +105,13 @@ public:
     // Copies the file to the backup (atomically). False when there is no file or the copy failed;
     // an existing backup is then left as it was.
     bool CreateBackup();
-    // Puts the backup in place of the file (atomically; the backup stays). True when a backup
-    // existed and was put back.
+    // Puts the backup in place of the file (atomically; the backup stays), unchecked. True when a
+    // backup existed and was put back.
     bool RestoreBackup();
 
-    // The file's bytes as they are; nothing when there is no file or it cannot be read.
-    std::optional<std::string> ReadBytes() const;
+    // The file's bytes as they are; nothing when there is no file or it cannot be read (`error`
+    // then says why).
+    std::optional<std::string> ReadBytes(std::string* error = nullptr) const;
     // Writes bytes as the file (atomically), unchecked. The in-memory copy is not touched: Load
     // to take them in. False when it could not: see LastError.
     bool WriteBytes(std::string_view bytes);
@@ -92,14 +121,25 @@ public:
 
     // Throws std::invalid_argument when a key is not valid UTF-8.
     static std::string Encode(const StoreContainer& container);
-    // Parses bytes in the file format into out; on failure out is left as it was. Never NotFound.
+    // Parses bytes in the file format into out; on failure out is left as it was. Unreadable, or
+    // TooLarge for more than MaxFileBytes.
     static Result Decode(std::string_view bytes, StoreContainer& out);
 
+    // Removes the temporaries interrupted writes of `file` and of its backup left beside it, and
+    // only those; gives how many it removed.
+    static int SweepTemporaries(const std::filesystem::path& file);
+
 private:
+    // Reads and decodes one of the two files; on success also its bytes and stamp, when asked.
+    Result ReadFile(const std::filesystem::path& path, StoreContainer& out, std::string* bytesRead,
+                    std::optional<AtomicFile::Stamp>* stamp) const;
+
     std::filesystem::path _file;
     std::filesystem::path _backup;
     StoreContainer _cache;
     std::string _lastError;
+    // The file as this store last saw it whole: read and decoded, restored or written by it.
+    std::optional<AtomicFile::Stamp> _sound;
 };
 
 } // namespace engine

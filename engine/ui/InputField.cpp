@@ -162,14 +162,18 @@ void InputField::HandleKey(Key key) {
       if (!_composition.empty()) return;  // the IME takes Return to commit
       DeactivateInputField();
       return;
-    case Key::Escape:
-      if (_original != _text) {
-        _text = _original;
+    case Key::Escape: {
+      // The limit may have been lowered since editing began.
+      std::string restored =
+          _characterLimit > 0 ? FitUnits(_original, static_cast<std::size_t>(_characterLimit)) : _original;
+      if (restored != _text) {
+        _text = std::move(restored);
         _caret = _text.size();
         Changed(true);
       }
       DeactivateInputField();
       return;
+    }
     case Key::Other:
       return;
   }

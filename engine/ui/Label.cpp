@@ -71,6 +71,13 @@ const ParsedText& Label::parsedText() const {
     _colorsVersion = colors;
     _layoutValid = false;
     _spritesValid = false;
+    if (_parsed.sizeBounded) {
+      const GameObject* go = gameObject();
+      const std::string name = go ? go->name() : std::string();
+      UiDiagnostics::WarnOnce("rich-text size " + name,
+                              "label \"" + name + "\": a font size above " + std::to_string(static_cast<int>(MaxFontSize)) +
+                                  " was asked for; it is drawn at " + std::to_string(static_cast<int>(MaxFontSize)));
+    }
     for (const std::string& tag : _parsed.literalTags) {
       const GameObject* go = gameObject();
       UiDiagnostics::WarnOnce("rich-text tag " + tag,

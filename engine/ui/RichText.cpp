@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <unordered_set>
 
 #include "engine/ui/RichTextColors.h"
 #include "engine/ui/Utf8.h"
@@ -11,10 +13,15 @@ namespace engine {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+// Tag names are ASCII: no locale is asked (std::tolower costs more than the rest of a parse).
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Case-blind equality with a lower-case ASCII word.
+bool Is(std::string_view s, std::string_view lowerWord) {
+  if (s.size() != lowerWord.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (AsciiLower(s[i]) != lowerWord[i]) return false;
+  return true;
 }
 
 bool StripQuotes(std::string_view& v) {
@@ -61,17 +68,16 @@ std::optional<float> ParseSize(std::string_view v, float base) {
   auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
   if (ec != std::errc() || ptr != v.data() + v.size()) return std::nullopt;
   float size = sign == 0 ? n : base + static_cast<float>(sign) * n;
-  return std::max(0.f, size);
+  return std::max(0.f, size);  // the caller bounds it from above
 }
 
 std::optional<HorizontalAlign> ParseAlign(std::string_view v) {
   if (!StripQuotes(v)) return std::nullopt;
-  std::string s = Lower(v);
-  if (s == "left") return HorizontalAlign::Left;
-  if (s == "center") return HorizontalAlign::Center;
-  if (s == "right") return HorizontalAlign::Right;
-  if (s == "justified") return HorizontalAlign::Justified;
-  if (s == "flush") return HorizontalAlign::Flush;
+  if (Is(v, "left")) return HorizontalAlign::Left;
+  if (Is(v, "center")) return HorizontalAlign::Center;
+  if (Is(v, "right")) return HorizontalAlign::Right;
+  if (Is(v, "justified")) return HorizontalAlign::Justified;
+  if (Is(v, "flush")) return HorizontalAlign::Flush;
   return std::nullopt;
 }
 
@@ -79,16 +85,31 @@ std::optional<HorizontalAlign> ParseAlign(std::string_view v) {
 std::optional<std::string> ParseSpriteName(std::string_view rest) {
   if (rest.empty() || !std::isspace(static_cast<unsigned char>(rest.front()))) return std::nullopt;
   while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
-  if (Lower(rest.substr(0, 5)) != "name=") return std::nullopt;
+  if (!Is(rest.substr(0, 5), "name=")) return std::nullopt;
   rest.remove_prefix(5);
   while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
   if (!StripQuotes(rest) || rest.empty()) return std::nullopt;
   return std::string(rest);
 }
 
+constexpr std::string_view kNoparseClose = "</noparse>";
+
+// Where the first "</noparse>" (in any case) from `from` starts; npos when there is none. Only
+// the closing tag's own bytes are compared, so a text of many <noparse> runs parses in one pass.
+size_t FindClosingNoparse(std::string_view text, size_t from) {
+  for (size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (text.size() - at < kNoparseClose.size()) return std::string_view::npos;
+    bool match = true;
+    for (size_t k = 1; k < kNoparseClose.size() && match; ++k)
+      match = AsciiLower(text[at + k]) == kNoparseClose[k];
+    if (match) return at;
+  }
+  return std::string_view::npos;
+}
+
 class Parser {
  public:
-  Parser(float base) : _base(base) {}
+  explicit Parser(float base) { _base = Bound(base); }
 
   ParsedText Run(std::string_view text, bool richText) {
     size_t i = 0;
@@ -119,62 +140,63 @@ class Parser {
     size_t end = close != std::string_view::npos && text[close] == '>' ? close + 1 : text.size();
     constexpr size_t kMax = 40;  // enough to recognise it in a message
     std::string tag(text.substr(at, std::min(end - at, kMax)));
-    if (std::find(_out.literalTags.begin(), _out.literalTags.end(), tag) == _out.literalTags.end())
-      _out.literalTags.push_back(std::move(tag));
+    if (_literalSeen.insert(tag).second) _out.literalTags.push_back(std::move(tag));
   }
 
   // Length of the tag at `at` when it is a tag we apply, 0 when it is text.
   size_t TryTag(std::string_view text, size_t at) {
-    size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) return 0;
+    // Stopping at the next '<' as well keeps a run of '<' without '>' from scanning to the end
+    // for each one: a body holding '<' is no tag anyway.
+    size_t close = text.find_first_of("<>", at + 1);
+    if (close == std::string_view::npos || text[close] != '>') return 0;
     std::string_view body = text.substr(at + 1, close - at - 1);
-    if (body.empty() || body.find('<') != std::string_view::npos) return 0;
+    if (body.empty()) return 0;
     size_t len = close - at + 1;
     if (body.front() == '/') {
-      std::string name = Lower(body.substr(1));
-      if (name == "color") {
+      const std::string_view name = body.substr(1);
+      if (Is(name, "color")) {
         Pop(_colors);
         return len;
       }
-      if (name == "size") {
+      if (Is(name, "size")) {
         Pop(_sizes);
         return len;
       }
-      if (name == "align") {
+      if (Is(name, "align")) {
         Pop(_aligns);
         return len;
       }
-      if (name == "shake") {
+      if (Is(name, "shake")) {
         if (_shake > 0) Restyle([&] { --_shake; });
         return len;
       }
-      if (name == "noparse") return len;
+      if (Is(name, "noparse")) return len;
       return 0;
     }
     size_t split = body.find_first_of("= \t");
-    std::string name = Lower(body.substr(0, split));
+    const std::string_view name = body.substr(0, split);
     std::string_view rest = split == std::string_view::npos ? std::string_view{} : body.substr(split);
     bool hasValue = !rest.empty() && rest.front() == '=';
     std::string_view value = hasValue ? rest.substr(1) : std::string_view{};
-    if (name == "color" && hasValue) {
+    if (Is(name, "color") && hasValue) {
       auto c = ParseColor(value);
       if (!c) return 0;
       Restyle([&] { _colors.push_back(*c); });
       return len;
     }
-    if (name == "size" && hasValue) {
+    if (Is(name, "size") && hasValue) {
       auto s = ParseSize(value, _base);
       if (!s) return 0;
-      Restyle([&] { _sizes.push_back(*s); });
+      Restyle([&] { _sizes.push_back(Bound(*s)); });
       return len;
     }
-    if (name == "align" && hasValue) {
+    if (Is(name, "align") && hasValue) {
       auto a = ParseAlign(value);
       if (!a) return 0;
       Restyle([&] { _aligns.push_back(*a); });
       return len;
     }
-    if (name == "sprite" && !hasValue) {
+    if (Is(name, "sprite") && !hasValue) {
       auto sprite = ParseSpriteName(rest);
       if (!sprite) return 0;
       Flush();
@@ -187,21 +209,30 @@ class Parser {
       _out.runs.push_back(std::move(run));
       return len;
     }
-    if (name == "shake" && rest.empty()) {
+    if (Is(name, "shake") && rest.empty()) {
       Restyle([&] { ++_shake; });
       return len;
     }
-    if (name == "noparse" && rest.empty()) {
+    if (Is(name, "noparse") && rest.empty()) {
       // Everything up to the closing tag (or the end) is text.
       size_t from = close + 1;
-      std::string lower = Lower(text.substr(from));
-      size_t found = lower.find("</noparse>");
-      size_t end = found == std::string::npos ? text.size() : from + found;
+      size_t end = FindClosingNoparse(text, from);
+      const bool closed = end != std::string_view::npos;
+      if (!closed) end = text.size();
       std::string_view literal = text.substr(from, end - from);
       for (size_t k = 0; k < literal.size();) AddChar(utf8::Next(literal, k));
-      return (found == std::string::npos ? end : end + 10) - at;
+      return (closed ? end + kNoparseClose.size() : end) - at;
     }
     return 0;
+  }
+
+  float Bound(float size) {
+    if (std::isnan(size)) return 0;
+    if (size > MaxFontSize) {
+      _out.sizeBounded = true;
+      return MaxFontSize;
+    }
+    return std::max(0.f, size);
   }
 
   template <class T>
@@ -243,7 +274,8 @@ class Parser {
     _open = false;
   }
 
-  float _base;
+  float _base = 0;
+  std::unordered_set<std::string> _literalSeen;
   std::vector<Color> _colors;
   std::vector<float> _sizes;
   std::vector<HorizontalAlign> _aligns;

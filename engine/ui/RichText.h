@@ -24,6 +24,10 @@ struct TextRun {
   int characterCount = 0;  // code points of the text; 1 for a sprite
 };
 
+// The largest font size drawn: four times the design frame's height. A larger size (a label's or
+// a <size> tag's) is drawn at this one.
+constexpr float MaxFontSize = 4 * 1280.f;
+
 struct ParsedText {
   std::vector<TextRun> runs;
   // Characters the typewriter reveals: every code point of the text (spaces and line breaks
@@ -33,10 +37,12 @@ struct ParsedText {
   std::string plainText;
   // What looked like tags but is shown as text (unknown, malformed or missing its '>'), each once.
   std::vector<std::string> literalTags;
+  // Some size asked for was above MaxFontSize (and drawn at it).
+  bool sizeBounded = false;
 };
 
 // Tags: <color=name> (see RichTextColors), <color=#RRGGBB>, <color=#RRGGBBAA>, </color>; <size=n>, <size=+n>,
-// <size=-n> (relative to the base size), </size>; <sprite name="x">; <align=left|center|right|
+// <size=-n> (relative to the base size; sizes lie in 0..MaxFontSize), </size>; <sprite name="x">; <align=left|center|right|
 // justified|flush>, </align>; <shake>, </shake>; <noparse>…</noparse>. Names are case-blind and
 // values may be quoted. A tag that is unknown, malformed or never closed with '>' is shown as
 // text. Style tags need no closing tag (the style holds to the end); a closing tag with nothing

@@ -208,12 +208,10 @@ TextLayoutResult LayoutText(const ParsedText& text, const TextLayoutSettings& s,
             last.segments.pop_back();
             continue;
           }
-          // Find the last character's start in the slice.
-          std::size_t p = seg.byteBegin, lastStart = p;
-          while (p < seg.byteEnd) {
-            lastStart = p;
-            utf8::Next(run.text, p);
-          }
+          // The last character's start: back over its continuation bytes (a scan from the
+          // front would make a long cut line quadratic).
+          std::size_t lastStart = seg.byteEnd - 1;
+          while (lastStart > seg.byteBegin && (static_cast<unsigned char>(run.text[lastStart]) & 0xC0) == 0x80) --lastStart;
           std::size_t q = lastStart;
           char32_t cp = utf8::Next(run.text, q);
           float adv = m.Advance(cp, run.fontSize);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/rx/CompositeDisposable.h"
 #include "foundation/CustomMonoBehaviour.h"
 #include "foundation/MessageSystem.h"
 #include "harness/EngineFixture.h"
@@ -30,6 +32,25 @@ public:
             .Subscribe([log, name](const PingMessage& m) { log->push_back(name + ":" + std::to_string(m.Value)); })
             .AddTo(this);
     }
+};
+
+// Filters and logs through its own fields, so a call after it was freed shows under the sanitizers.
+class FieldListener : public Korvane::CustomMonoBehaviour {
+public:
+    void Listen(std::vector<std::string>* log, std::string name, bool heldByMember) {
+        _name = std::move(name);
+        auto subscription =
+            MessageSystem::Receive<PingMessage>()
+                .Where([this](const PingMessage& m) { return m.Value != _ignored; })
+                .Subscribe([this, log](const PingMessage& m) { log->push_back(_name + ":" + std::to_string(m.Value)); });
+        if (heldByMember) _subscriptions.Add(std::move(subscription));
+        else subscription.AddTo(this);
+    }
+
+private:
+    std::string _name;
+    int _ignored = -1;
+    engine::CompositeDisposable _subscriptions; // ends what it holds when the component is freed
 };
 
 class MessageSystemTest : public engine::testing::EngineFixture {
@@ -89,6 +110,45 @@ TEST_F(MessageSystemTest, DestroyedSubscriberIsNoLongerReached) {
     MessageSystem::Publish(PingMessage{3});
 
     EXPECT_EQ(log, (std::vector<std::string>{"doomed:1", "kept:1", "kept:2", "kept:3"}));
+}
+
+// Every subscriber present when a delivery starts gets the message, even one an earlier handler
+// destroys; a destroyed one lingers to the end of the frame. One freed outright is not called.
+TEST_F(MessageSystemTest, SubscriberDestroyedByAnEarlierHandlerOfTheSameMessage) {
+    struct Case {
+        const char* name;
+        bool immediate;
+        bool heldByMember;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"destroyed, bound to its object", false, false, {"doomed:1", "kept:1", "kept:2"}},
+        {"destroyed, held by a member", false, true, {"doomed:1", "kept:1", "kept:2"}},
+        {"destroyed outright, bound to its object", true, false, {"kept:1", "kept:2"}},
+        {"destroyed outright, held by a member", true, true, {"kept:1", "kept:2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        engine::GameObject* doomed = engine::GameObject::Create("Doomed");
+        engine::GameObject* kept = engine::GameObject::Create("Kept");
+        auto destroyer = MessageSystem::Receive<PingMessage>().Subscribe([&](const PingMessage& m) {
+            if (m.Value != 1) return;
+            if (c.immediate) engine::DestroyImmediate(doomed);
+            else engine::Destroy(doomed);
+        });
+        doomed->AddComponent<FieldListener>()->Listen(&log, "doomed", c.heldByMember);
+        kept->AddComponent<FieldListener>()->Listen(&log, "kept", false);
+
+        MessageSystem::Publish(PingMessage{1});
+        Step();
+        MessageSystem::Publish(PingMessage{2});
+
+        EXPECT_EQ(log, c.expected);
+        destroyer.Dispose();
+        engine::Destroy(kept);
+        Step();
+    }
 }
 
 TEST_F(MessageSystemTest, FilteredSubscriberSeesOnlyWhatPasses) {

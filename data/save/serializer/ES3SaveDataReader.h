@@ -10,14 +10,14 @@
 namespace Korvane::Scripts::SaveData::Serializer {
 
 // Reads save files through the key-value store, falling back to the backup copy when the file
-// is missing or unreadable.
+// is missing or damaged (and the backup reads). What goes wrong goes to the error log.
 class ES3SaveDataReader : public ISaveDataReader {
 public:
     explicit ES3SaveDataReader(std::shared_ptr<SaveFileCache> files);
 
-    // Fills the container with the file's entries unless the read failed.
+    // Fills the container with the file's entries when it was read (from the file or the backup).
     SaveDataReadCondition Read(SaveValue::SaveValueContainer& container, const std::string& filePath) override;
-    // Nothing when the file does not exist.
+    // Nothing when the file does not exist or cannot be read.
     std::optional<std::string> ReadBytes(const std::string& filePath) override;
     // True when a backup existed and was put in place of the file.
     bool RestoreBackup(const std::string& filePath);

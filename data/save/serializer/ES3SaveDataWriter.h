@@ -9,7 +9,8 @@
 
 namespace Korvane::Scripts::SaveData::Serializer {
 
-// Writes save files through the key-value store, copying the previous file to the backup first.
+// Writes save files through the key-value store, copying the previous file to the backup first
+// (when it reads). What goes wrong goes to the error log.
 class ES3SaveDataWriter : public ISaveDataWriter {
 public:
     explicit ES3SaveDataWriter(std::shared_ptr<SaveFileCache> files);
@@ -22,6 +23,8 @@ public:
     bool RestoreBackup(const std::string& filePath);
 
 private:
+    bool BackUp(engine::SaveFileStore& store, const std::string& filePath);
+
     std::shared_ptr<SaveFileCache> _files;
 };
 

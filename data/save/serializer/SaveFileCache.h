@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/save/serializer/SaveFileReport.h"
 #include "engine/storage/SaveFileStore.h"
 
 namespace Korvane::Scripts::SaveData::Serializer {
@@ -15,8 +16,11 @@ class SaveFileCache {
 public:
     // The store of the named file in the current data folder.
     engine::SaveFileStore& StoreOf(const std::string& filePath);
+    // Where the reader and the writer report what went wrong.
+    SaveFileReport& Report() { return _report; }
 
 private:
+    SaveFileReport _report;
     std::map<std::filesystem::path, std::unique_ptr<engine::SaveFileStore>> _stores;
 };
 

@@ -4,14 +4,17 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/sdl/audio/PitchResampler.h"
 
 namespace engine::sdl {
@@ -33,6 +36,38 @@ int ToMixVolume(float volume) {
   return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// What opening the device found.
+struct Device {
+  bool open = false;
+  std::string error;
+  int frequency = Frequency;
+  Uint16 format = AUDIO_S16SYS;
+  int channels = Channels;
+};
+
+Device OpenDevice() {
+  Device d;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    d.error = SDL_GetError();
+    return d;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, ChunkSize) != 0) {
+    d.error = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return d;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  d.frequency = frequency;
+  d.format = format;
+  d.channels = channels > 0 ? channels : Channels;
+  d.open = true;
+  return d;
+}
+
 }  // namespace
 
 struct SdlMixerBackend::Impl {
@@ -42,6 +77,7 @@ struct SdlMixerBackend::Impl {
   };
 
   bool open = false;
+  bool settled = false;  // the opening's outcome has been taken over
   int frequency = Frequency;
   Uint16 format = AUDIO_S16SYS;
   int channels = Channels;
@@ -55,6 +91,77 @@ struct SdlMixerBackend::Impl {
   std::map<std::pair<std::string, long>, Effect> effects;
   std::vector<uint64_t> channelIds;  // effect id playing on each mix channel
   std::set<std::string> reported;    // files that failed to decode, told once each
+
+  // Opening in the background: the thread writes `device` and then sets `opened`; the frame loop
+  // reads `device` only after seeing `opened`, and joins the thread before anything else.
+  // An SDL thread, not a std::thread: SDL frees what it keeps per thread only for its own.
+  SDL_Thread* opener = nullptr;
+  std::function<void()> beforeOpen;
+  std::atomic<bool> opened{false};
+  Device device;
+  Engine* engine = nullptr;
+  int hook = 0;
+  struct PendingMusic {
+    std::string path;
+    bool loop;
+    float volume;
+  };
+  std::optional<PendingMusic> pendingMusic;  // asked for while the device was opening
+
+  // True when the device is open and ours.
+  bool Ready() {
+    if (!settled && opened.load(std::memory_order_acquire)) Settle();
+    return open;
+  }
+
+  static int OpenInBackground(void* impl) {
+    auto& s = *static_cast<Impl*>(impl);
+    if (s.beforeOpen) s.beforeOpen();
+    s.device = OpenDevice();
+    s.opened.store(true, std::memory_order_release);
+    return 0;
+  }
+
+  void Join() {
+    if (opener) SDL_WaitThread(opener, nullptr);
+    opener = nullptr;
+  }
+
+  void Settle() {
+    Join();
+    settled = true;
+    if (engine && hook) engine->RemovePhaseHook(hook);
+    hook = 0;
+    if (!device.open) {
+      pendingMusic.reset();
+      std::fprintf(stderr, "audio: no audio device (%s); the game plays silently\n", device.error.c_str());
+      return;
+    }
+    frequency = device.frequency;
+    format = device.format;
+    channels = device.channels;
+    mixChannels = Mix_AllocateChannels(InitialMixChannels);
+    channelIds.assign(static_cast<std::size_t>(mixChannels), 0);
+    open = true;
+    if (auto m = std::exchange(pendingMusic, std::nullopt); m && music != 0) {
+      if (!StartMusic(m->path, m->loop, m->volume)) music = 0;
+    }
+  }
+
+  bool StartMusic(const std::string& path, bool loop, float volume) {
+    Mix_Music* m = LoadMusic(path);
+    if (!m) {
+      Mix_HaltMusic();
+      return false;
+    }
+    Mix_VolumeMusic(ToMixVolume(volume));
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+      ReportOnce(path, "play music");
+      return false;
+    }
+    if (musicPaused || allPaused) Mix_PauseMusic();
+    return true;
+  }
 
   void ReportOnce(const std::string& path, const char* what) {
     if (reported.insert(path).second)
@@ -116,32 +223,28 @@ struct SdlMixerBackend::Impl {
   }
 };
 
-SdlMixerBackend::SdlMixerBackend() : _impl(std::make_unique<Impl>()) {
+SdlMixerBackend::SdlMixerBackend(Opening opening, std::function<void()> beforeOpen)
+    : _impl(std::make_unique<Impl>()) {
   Impl& s = *_impl;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "audio: no audio device (%s); the game plays silently\n", SDL_GetError());
+  s.beforeOpen = std::move(beforeOpen);
+  if (opening == Opening::InBackground) s.opener = SDL_CreateThread(&Impl::OpenInBackground, "audio open", &s);
+  if (!s.opener) {  // asked to open now, or no thread to open it on
+    Impl::OpenInBackground(&s);
+    s.Settle();
     return;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, ChunkSize) != 0) {
-    std::fprintf(stderr, "audio: no audio device (%s); the game plays silently\n", Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  s.frequency = frequency;
-  s.format = format;
-  s.channels = channels > 0 ? channels : Channels;
-  s.mixChannels = Mix_AllocateChannels(InitialMixChannels);
-  s.channelIds.assign(static_cast<std::size_t>(s.mixChannels), 0);
-  s.open = true;
+  // Music asked for early starts on the first frame after the device opened, even if nothing
+  // else touches the mixer by then.
+  if ((s.engine = Engine::TryCurrent())) s.hook = s.engine->AddPhaseHook(FramePhase::Input, [&s] { s.Ready(); });
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
   Impl& s = *_impl;
+  if (!s.settled) {
+    s.Join();
+    s.pendingMusic.reset();
+    s.Settle();
+  }
   if (!s.open) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
@@ -152,27 +255,27 @@ SdlMixerBackend::~SdlMixerBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerBackend::isOpen() const { return _impl->open; }
+bool SdlMixerBackend::WaitForDevice() {
+  Impl& s = *_impl;
+  if (!s.settled) s.Settle();
+  return s.open;
+}
+
+bool SdlMixerBackend::isOpen() const { return _impl->Ready(); }
 
 std::size_t SdlMixerBackend::cachedEffectCount() const { return _impl->effects.size(); }
 
 uint64_t SdlMixerBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) {
   Impl& s = *_impl;
-  if (!s.open) return s.music = s.nextId++;
-  Mix_Music* m = s.LoadMusic(clip.path().string());
-  if (!m) {
-    Mix_HaltMusic();
-    s.music = 0;
-    return 0;
-  }
-  Mix_VolumeMusic(ToMixVolume(volume));
-  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
-    s.ReportOnce(clip.path().string(), "play music");
-    s.music = 0;
-    return 0;
-  }
   s.musicPaused = false;
-  if (s.allPaused) Mix_PauseMusic();
+  if (!s.Ready()) {
+    if (!s.settled) s.pendingMusic = Impl::PendingMusic{clip.path().string(), loop, volume};
+    return s.music = s.nextId++;
+  }
+  if (!s.StartMusic(clip.path().string(), loop, volume)) {
+    s.music = 0;
+    return 0;
+  }
   return s.music = s.nextId++;
 }
 
@@ -181,32 +284,35 @@ void SdlMixerBackend::StopMusic(uint64_t music) {
   if (music == 0 || music != s.music) return;
   s.music = 0;
   s.musicPaused = false;
-  if (s.open) Mix_HaltMusic();
+  s.pendingMusic.reset();
+  if (s.Ready()) Mix_HaltMusic();
 }
 
 void SdlMixerBackend::SetMusicVolume(uint64_t music, float volume) {
   Impl& s = *_impl;
-  if (music == 0 || music != s.music || !s.open) return;
-  Mix_VolumeMusic(ToMixVolume(volume));
+  if (music == 0 || music != s.music) return;
+  if (s.pendingMusic) s.pendingMusic->volume = volume;
+  if (s.Ready()) Mix_VolumeMusic(ToMixVolume(volume));
 }
 
 void SdlMixerBackend::PauseMusic(uint64_t music) {
   Impl& s = *_impl;
   if (music == 0 || music != s.music) return;
   s.musicPaused = true;
-  if (s.open) Mix_PauseMusic();
+  if (s.Ready()) Mix_PauseMusic();
 }
 
 void SdlMixerBackend::ResumeMusic(uint64_t music) {
   Impl& s = *_impl;
   if (music == 0 || music != s.music) return;
   s.musicPaused = false;
-  if (s.open && !s.allPaused) Mix_ResumeMusic();
+  if (s.Ready() && !s.allPaused) Mix_ResumeMusic();
 }
 
 uint64_t SdlMixerBackend::PlayEffect(const AudioClip& clip, float volume, float pitch) {
   Impl& s = *_impl;
-  if (!s.open) return s.nextId++;
+  // Silent, or still opening: an effect is of its moment, so it is not kept for later.
+  if (!s.Ready()) return s.nextId++;
   const double p = std::clamp(std::isfinite(pitch) ? static_cast<double>(pitch) : 1.0, MinPitch, MaxPitch);
   Mix_Chunk* chunk = s.LoadEffect(clip.path().string(), p);
   if (!chunk) return 0;
@@ -222,7 +328,7 @@ uint64_t SdlMixerBackend::PlayEffect(const AudioClip& clip, float volume, float 
 
 void SdlMixerBackend::StopEffect(uint64_t effect) {
   Impl& s = *_impl;
-  if (effect == 0 || !s.open) return;
+  if (effect == 0 || !s.Ready()) return;
   for (std::size_t ch = 0; ch < s.channelIds.size(); ++ch) {
     if (s.channelIds[ch] != effect) continue;
     s.channelIds[ch] = 0;
@@ -234,7 +340,7 @@ void SdlMixerBackend::StopEffect(uint64_t effect) {
 void SdlMixerBackend::PauseAll() {
   Impl& s = *_impl;
   s.allPaused = true;
-  if (!s.open) return;
+  if (!s.Ready()) return;
   Mix_Pause(-1);
   Mix_PauseMusic();
 }
@@ -242,7 +348,7 @@ void SdlMixerBackend::PauseAll() {
 void SdlMixerBackend::ResumeAll() {
   Impl& s = *_impl;
   s.allPaused = false;
-  if (!s.open) return;
+  if (!s.Ready()) return;
   Mix_Resume(-1);
   if (!s.musicPaused) Mix_ResumeMusic();
 }

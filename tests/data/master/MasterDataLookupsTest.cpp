@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -178,6 +179,36 @@ TEST_F(MasterDataLookupsTest, DungeonStagesWrapAroundTheirNumbers) {
     EXPECT_THROW(stages.GetNextStageData(9, 1), std::logic_error);
     EXPECT_THROW(stages.GetPreviousStageData(9, 1), std::logic_error);
     EXPECT_EQ(stages.GetData(4).EnergyCost().IntValue(), 9'999);
+}
+
+TEST_F(MasterDataLookupsTest, StageNumbersAtTheEndsOfTheIntRangeHaveNoNeighbourBeyondThem) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    Write("MasterData/dungeon_stage_list.asset", std::string(StageHeader) +
+                                                     "1,4,1,一,One,5,3,1,1\n"
+                                                     "2,4," + std::to_string(Max - 1) + ",二,Two,0,3,1,1\n"
+                                                     "3,4," + std::to_string(Max) + ",三,Three,0,3,1,1\n");
+    const auto& stages = MD::DungeonStage();
+    struct Case {
+        bool next;
+        int stageNo;
+        int expectedId;  // 0: no stage
+    };
+    const Case cases[] = {
+        {true, Max, 0},   // no int follows the largest (Max + 1 overflowed here)
+        {true, Max - 1, 3},
+        {true, Min, 0},   // Min + 1: no such stage
+        {false, Min, 0},  // no int precedes the smallest (Min - 1 overflowed here)
+        {false, Min + 1, 3},  // Min is 0 or less: the wrap to the largest stage
+        {false, Max, 2},
+        {false, 1, 3},
+        {true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.next ? "next of " : "previous of ") + std::to_string(c.stageNo));
+        const DungeonStageData* row = c.next ? stages.GetNextStageData(4, c.stageNo) : stages.GetPreviousStageData(4, c.stageNo);
+        EXPECT_EQ(row ? row->Id() : 0, c.expectedId);
+    }
 }
 
 TEST_F(MasterDataLookupsTest, SpawnRowsAndDungeonItemWeights) {

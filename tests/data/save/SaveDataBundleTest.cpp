@@ -75,6 +75,7 @@ TEST_F(SaveDataBundleTest, ReadConditionsOfFileAndBackup) {
     const std::string good = *Bytes(File());
     const std::string older = *Bytes(Backup());
     const std::string unreadable = "{\"first.dat\": {\"container\": {\"cnt\": 3";
+    const std::string folder = "<folder>"; // a folder in the file's place: there, but it cannot be read
 
     struct Case {
         const char* what;
@@ -87,32 +88,65 @@ TEST_F(SaveDataBundleTest, ReadConditionsOfFileAndBackup) {
         {"only the backup", std::nullopt, older, SaveDataReadCondition::Restored, 1, older},
         {"unreadable file, readable backup", unreadable, older, SaveDataReadCondition::Restored, 1, older},
         {"neither", std::nullopt, std::nullopt, SaveDataReadCondition::Failed, 7, std::nullopt},
-        {"unreadable file, no backup", unreadable, std::nullopt, SaveDataReadCondition::Failed, 7, unreadable},
-        {"both unreadable", unreadable, "garbage", SaveDataReadCondition::Failed, 7, "garbage"},
+        // Whatever was not read stays as it was, the backup too.
+        {"unreadable file, no backup", unreadable, std::nullopt, SaveDataReadCondition::Unread, 7, unreadable},
+        {"both unreadable", unreadable, "garbage", SaveDataReadCondition::Unread, 7, unreadable},
+        {"no file, unreadable backup", std::nullopt, "garbage", SaveDataReadCondition::Unread, 7, std::nullopt},
+        {"file that cannot be read, readable backup", folder, older, SaveDataReadCondition::Unread, 7, folder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(File());
+        std::filesystem::remove_all(File());
         std::filesystem::remove(Backup());
-        if (c.file) Put(File(), *c.file);
+        if (c.file == folder) std::filesystem::create_directories(File() / "inside");
+        else if (c.file) Put(File(), *c.file);
         if (c.backup) Put(Backup(), *c.backup);
         MakeBundle(); // a fresh start, with no in-memory copy of an earlier read
         first->count.Set(7);
         EXPECT_EQ(bundle->LoadAll(), c.expected);
         EXPECT_EQ(first->count.Value(), c.count);
-        EXPECT_EQ(Bytes(File()), c.fileAfter);
+        EXPECT_EQ(std::filesystem::is_directory(File()) ? folder : Bytes(File()), c.fileAfter);
+        EXPECT_EQ(Bytes(Backup()), c.backup);
     }
+    std::filesystem::remove_all(File());
 }
 
 TEST_F(SaveDataBundleTest, AfterAFailedReadTheNextSaveReplacesTheFile) {
     Put(File(), "not a save file");
     first->count.Set(9);
-    EXPECT_EQ(bundle->LoadAll(), SaveDataReadCondition::Failed);
+    EXPECT_EQ(bundle->LoadAll(), SaveDataReadCondition::Unread);
     first->count.Set(10);
     ASSERT_TRUE(bundle->SaveAll(false));
+    EXPECT_FALSE(std::filesystem::exists(Backup())) << "a file that does not read never becomes the backup";
     MakeBundle();
     EXPECT_EQ(bundle->LoadAll(), SaveDataReadCondition::Success);
     EXPECT_EQ(first->count.Value(), 10);
+}
+
+// A good backup is the last whole save while the file does not read: no write may replace it by
+// the damaged file, whether the save writes records or raw bytes.
+TEST_F(SaveDataBundleTest, AFileThatDoesNotReadNeverReplacesTheBackup) {
+    SaveWith(1, "whole");
+    SaveWith(2, "newer");
+    const std::string whole = *Bytes(Backup());
+    for (bool raw : {false, true}) {
+        SCOPED_TRACE(raw ? "raw write" : "record write");
+        Put(Backup(), whole);
+        Put(File(), "damaged after the load");
+        if (raw) {
+            EXPECT_TRUE(bundle->WriteBytes(engine::SaveFileStore::Encode(engine::StoreContainer())));
+        } else {
+            EXPECT_TRUE(bundle->SaveAll(true));
+        }
+        EXPECT_EQ(Bytes(Backup()), whole);
+        // The next write finds a file that reads, and backs it up as usual.
+        const std::string written = *Bytes(File());
+        EXPECT_TRUE(bundle->SaveAll(true));
+        EXPECT_EQ(Bytes(Backup()), written);
+    }
+    const std::vector<std::string> errors = rt->TakeErrors();
+    ASSERT_EQ(errors.size(), 2u) << "each kept backup is reported, once";
+    for (const std::string& error : errors) EXPECT_NE(error.find("bundle.dat.bak' is kept"), std::string::npos) << error;
 }
 
 TEST_F(SaveDataBundleTest, ARecordTheFileLacksKeepsItsValues) {
@@ -201,8 +235,14 @@ TEST_F(SaveDataBundleTest, RawBytesAndSingleRecordFiles) {
     EXPECT_EQ(bundle->ReadBytes(), std::nullopt);
     EXPECT_TRUE(bundle->WriteBytes("raw"));
     EXPECT_EQ(bundle->ReadBytes(), "raw");
+    // Raw bytes are written as they are; only a file that reads becomes the backup.
+    engine::StoreContainer content;
+    content.Add("first.dat", engine::StoreContainer());
+    const std::string saveFile = engine::SaveFileStore::Encode(content);
+    EXPECT_TRUE(bundle->WriteBytes(saveFile));
+    EXPECT_FALSE(std::filesystem::exists(Backup()));
     EXPECT_TRUE(bundle->WriteBytes("raw 2"));
-    EXPECT_EQ(Bytes(Backup()), "raw");
+    EXPECT_EQ(Bytes(Backup()), saveFile);
 
     first->count.Set(12);
     EXPECT_TRUE(bundle->Save(*first));

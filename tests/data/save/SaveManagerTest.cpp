@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/LocalizedString.h"
+#include "engine/storage/FileFaults.h"
 #include "harness/EngineFixture.h"
 
 namespace {
@@ -201,6 +204,183 @@ TEST_F(SaveManagerTest, RestoredStaysSetForTheRun) {
     EXPECT_TRUE(Save::IsRestored());
 }
 
+// ---- when the file is in trouble ----
+
+// Every message that reached the error log since the last call, each checked to name what it must.
+::testing::AssertionResult OneErrorNaming(std::vector<std::string> errors, std::initializer_list<std::string> parts) {
+    if (errors.size() != 1) {
+        auto failure = ::testing::AssertionFailure() << errors.size() << " errors instead of one:";
+        for (const auto& e : errors) failure << "\n  " << e;
+        return failure;
+    }
+    for (const std::string& part : parts) {
+        if (errors[0].find(part) == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << errors[0] << "\" does not name \"" << part << "\"";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The player's save after a few sessions: the file and a backup that both read.
+std::pair<std::string, std::string> PlayersSave() {
+    Save::DoLoad();
+    Save::Store().ImportFrom([] {
+        SaveValueContainer store;
+        store.Add("mny", int32_t{12'345});
+        return store;
+    }());
+    EXPECT_TRUE(Save::DoSave(false));
+    EXPECT_TRUE(Save::DoSave(false));
+    return {*engine::AtomicFile::Read(engine::DataFolder::Path() / "bundle.dat"),
+            *engine::AtomicFile::Read(engine::DataFolder::Path() / "bundle.dat.bak")};
+}
+
+// The damaged file, the good backup and a full disk: the backup cannot be put back. Nothing may
+// be written until the save has been read; the next start, with room again, reads the backup.
+TEST_F(SaveManagerTest, AFailedRestoreKeepsBothFilesAndHoldsTheSaves) {
+    const std::string whole = PlayersSave().second;
+    const std::string damaged = "{\"store.dat\": {\"container\": {\"mny\": 5";
+    NextRun();
+    ASSERT_TRUE(engine::AtomicFile::Write(File(), damaged, false));
+    ASSERT_TRUE(engine::AtomicFile::Write(Backup(), whole, false));
+    {
+        storage_test::DiskFull full;
+        EXPECT_FALSE(Save::DoLoad());
+    }
+    EXPECT_TRUE(Save::IsSaveHeld());
+    EXPECT_FALSE(Save::IsRestored());
+    EXPECT_EQ(Exported(Save::Store()).GetValue<int32_t>("mny", 0), 100) << "the game runs on a new game's records";
+    EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {File().string(), "could not be put in its place", "File too large"}));
+
+    // Room again, but nothing is written over what was not read: ordinary and forced saves alike.
+    EXPECT_FALSE(Save::DoSave(false));
+    EXPECT_FALSE(Save::DoSave(true));
+    EXPECT_FALSE(Save::DoSave(false));
+    EXPECT_EQ(Bytes(File()), damaged);
+    EXPECT_EQ(Bytes(Backup()), whole);
+    EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {"not saving"})) << "the refusal is reported once";
+
+    EXPECT_TRUE(Save::DoLoad());
+    EXPECT_TRUE(Save::IsRestored());
+    EXPECT_FALSE(Save::IsSaveHeld());
+    EXPECT_EQ(Exported(Save::Store()).GetValue<int32_t>("mny", 0), 12'345);
+    EXPECT_EQ(Bytes(File()), whole);
+    EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {Backup().string(), "was put in place", File().string()}));
+    EXPECT_TRUE(Save::DoSave(false));
+}
+
+// A file that is there but cannot be read, whatever the cause, is no damaged file: no backup
+// replaces it, no save writes over it, and it loads once the cause has gone.
+TEST_F(SaveManagerTest, AFileThatCannotBeReadChangesNoFile) {
+    const auto [file, backup] = PlayersSave();
+    struct Case {
+        const char* what;
+        std::function<void(const std::function<void()>&)> during; // runs the load under the fault
+        std::function<void()> make;                    // lays a file in place of the save, taken back after
+        const char* cause;
+    } cases[] = {
+        {"no permission",
+         [](const std::function<void()>& load) {
+             storage_test::NoAccess fault(File());
+             load();
+         },
+         nullptr, "Permission denied"},
+        {"no free descriptor",
+         [](const std::function<void()>& load) {
+             storage_test::NoFreeDescriptor fault;
+             load();
+         },
+         nullptr, "Too many open files"},
+        {"far larger than any save", nullptr,
+         [] { storage_test::MakeSparseFile(File(), engine::SaveFileStore::MaxFileBytes + 1); }, "more than"},
+        {"a folder in its place", nullptr, [] { std::filesystem::create_directories(File() / "inside"); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine::AtomicFile::Write(File(), file, false));
+        ASSERT_TRUE(engine::AtomicFile::Write(Backup(), backup, false));
+        const std::string moved = File().string() + ".kept";
+        if (c.make) {
+            std::filesystem::rename(File(), moved);
+            c.make();
+        }
+        const auto fileBefore = std::filesystem::is_directory(File()) ? std::nullopt : Bytes(File());
+        SetValues(Save::Store()); // back to a new game's records
+        rt->TakeErrors();
+        bool loaded = true;
+        if (c.during) c.during([&] { loaded = Save::DoLoad(); });
+        else loaded = Save::DoLoad();
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(Save::IsSaveHeld());
+        EXPECT_EQ(Exported(Save::Store()).GetValue<int32_t>("mny", 0), 100);
+        EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {File().string(), c.cause, "left as they are"}));
+        EXPECT_FALSE(Save::DoSave(true));
+        EXPECT_EQ(std::filesystem::is_directory(File()) ? std::nullopt : Bytes(File()), fileBefore);
+        EXPECT_EQ(Bytes(Backup()), backup);
+
+        if (c.make) {
+            std::filesystem::remove_all(File());
+            std::filesystem::rename(moved, File());
+        }
+        EXPECT_TRUE(Save::DoLoad()) << "the cause has gone";
+        EXPECT_FALSE(Save::IsSaveHeld());
+        EXPECT_EQ(Exported(Save::Store()).GetValue<int32_t>("mny", 0), 12'345);
+        EXPECT_EQ(Bytes(File()), file);
+    }
+    EXPECT_FALSE(Save::IsRestored());
+}
+
+// The player may give up a save that cannot be read: the new game is saved over it, and the
+// backup, which reads, is not replaced by the file that does not.
+TEST_F(SaveManagerTest, ChoosingANewGameOverAnUnreadSaveLetsTheSavesWrite) {
+    const std::string whole = PlayersSave().second;
+    ASSERT_TRUE(engine::AtomicFile::Write(File(), "damaged", false));
+    {
+        storage_test::DiskFull full; // the backup cannot be put back
+        EXPECT_FALSE(Save::DoLoad());
+    }
+    ASSERT_TRUE(Save::IsSaveHeld());
+    Save::ChooseNewGame();
+    EXPECT_FALSE(Save::IsSaveHeld());
+    EXPECT_TRUE(Save::DoSave(false));
+    EXPECT_TRUE(FileContent().Contains("store.dat"));
+    EXPECT_EQ(Bytes(Backup()), whole);
+    const std::string newGame = *Bytes(File());
+    clock().Advance(engine::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(Save::DoSave(false));
+    EXPECT_EQ(Bytes(Backup()), newGame) << "from now on the backup follows the new game's saves";
+}
+
+TEST_F(SaveManagerTest, SaveFailuresAreReportedOnceAndTold) {
+    Save::DoLoad();
+    ASSERT_TRUE(Save::DoSave(false));
+    EXPECT_FALSE(Save::HasSaveFailed());
+    for (int episode = 0; episode < 2; ++episode) {
+        SCOPED_TRACE(episode);
+        const std::string saved = *Bytes(File());
+        clock().Advance(engine::TimeSpan::FromSeconds(1));
+        {
+            storage_test::DiskFull full;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_FALSE(Save::DoSave(false));
+                EXPECT_TRUE(Save::HasSaveFailed());
+            }
+        }
+        EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {"could not be saved", File().string(), "File too large"}));
+        EXPECT_EQ(Bytes(File()), saved);
+        // Room again: the save goes through, and the next failure is news again.
+        EXPECT_TRUE(Save::DoSave(false));
+        EXPECT_FALSE(Save::HasSaveFailed());
+        EXPECT_TRUE(rt->TakeErrors().empty());
+    }
+
+    // A restore is told too, naming the backup and what was wrong with the file.
+    ASSERT_TRUE(engine::AtomicFile::Write(File(), "{\"store.dat\": 5,", false));
+    EXPECT_TRUE(Save::DoLoad());
+    EXPECT_TRUE(Save::IsRestored());
+    EXPECT_TRUE(OneErrorNaming(rt->TakeErrors(), {Backup().string(), File().string(), "was put in place"}));
+}
+
 TEST_F(SaveManagerTest, ValuesFromTheFileLoadAsTheyAre) {
     // Whatever a transferred file holds: out-of-range numbers, extreme durations and dates, and
     // values of another kind than the reader's.
@@ -299,6 +479,9 @@ TEST_F(SaveManagerTest, BadPayloadsAreRefusedBeforeAnythingIsWritten) {
     const std::string notASaveFile = engine::Base64::Encode("{\"store.dat\": {\"container\": {\"mny\": 5");
     const std::string arrayFile = engine::Base64::Encode("[]");
     const std::string unpadded = good.substr(0, good.find('='));
+    std::string largeFile = "{\"store.dat\": \"";
+    largeFile.append(engine::SaveFileStore::MaxFileBytes, 'x');
+    const std::string tooLarge = engine::Base64::Encode(largeFile + "\"}\n");
     struct Case {
         const char* what;
         std::string payload;
@@ -321,6 +504,10 @@ TEST_F(SaveManagerTest, BadPayloadsAreRefusedBeforeAnythingIsWritten) {
         {"decodes to no save file", "{\"bundle.dat\":\"" + notASaveFile + "\"}"},
         {"decodes to an array", "{\"bundle.dat\":\"" + arrayFile + "\"}"},
         {"decodes to nothing", "{\"bundle.dat\":\"\"}"},
+        // The JSON reader would stop at a NUL and take what came before.
+        {"a NUL and more text", std::string("{}\0{\"bundle.dat\":5}", 19)},
+        {"a NUL after the whole payload", "{" + goodMember + "}" + std::string(1, '\0') + "trailing"},
+        {"decodes to more than a save file may be", "{\"bundle.dat\":\"" + tooLarge + "\"}"},
     };
     ASSERT_NE(unpadded, good) << "the sample needs padding";
     for (const Case& c : cases) {

@@ -131,7 +131,7 @@ TEST_F(AssetSystemTest, RawImagesBecomeSpritesNamedByFile) {
   EXPECT_EQ(ending->name(), "ending_1");
   EXPECT_EQ(ending->width(), 720);
   EXPECT_EQ(ending->height(), 1280);
-  EXPECT_EQ(ending->pixelsPerUnit(), 100);
+  EXPECT_EQ(ending->pixelsPerUnit(), 1);  // one world unit per design pixel
   EXPECT_EQ(ending->pivot(), (Vector2{0.5f, 0.5f}));
   EXPECT_EQ(ending->path(), fs::canonical(root / "Images/Raw/ending_1.png"));
   EXPECT_EQ(Assets().LoadSprite("Images/Raw/ending_1.png"), ending);  // cached
@@ -142,6 +142,18 @@ TEST_F(AssetSystemTest, RawImagesBecomeSpritesNamedByFile) {
   EXPECT_EQ(floor->height(), 320);
 
   EXPECT_THROW(Assets().LoadSprite("Images/Raw/broken.png"), AssetError);
+
+  // A ".png" address finds the SVG of the same name when there is no PNG; a PNG comes first.
+  Write("Images/Raw/store_wall_1.svg", Svg("width=\"720\" height=\"480\""));
+  Write("Images/Raw/ending_2.png", Png(720, 1280));
+  Write("Images/Raw/ending_2.svg", Svg("width=\"10\" height=\"10\""));
+  const auto wall = Assets().LoadSprite("Images/Raw/store_wall_1.png");
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(wall->name(), "store_wall_1");
+  EXPECT_EQ(wall->path(), fs::canonical(root / "Images/Raw/store_wall_1.svg"));
+  EXPECT_EQ(wall->width(), 720);
+  EXPECT_EQ(Assets().LoadSprite("Images/Raw/ending_2.png")->width(), 720);
+  EXPECT_EQ(Assets().LoadSprite("Images/Raw/none.png"), nullptr);
 }
 
 TEST_F(AssetSystemTest, AtlasMapsNamesToImageFiles) {
@@ -181,6 +193,41 @@ TEST_F(AssetSystemTest, AtlasMapsNamesToImageFiles) {
   EXPECT_EQ(atlas->GetSprite("unlisted"), nullptr);
   EXPECT_EQ(atlas->GetSprite("item_999"), nullptr);
   EXPECT_EQ(Assets().LoadAtlas("Images/Atlases/MainAtlas.spriteatlas"), atlas);
+}
+
+TEST_F(AssetSystemTest, ABadPictureBecomesAPlaceholderReportedOnceAndTheAtlasStillLoads) {
+  std::string truncated = Png(64, 64).substr(0, 12);  // cut inside the header
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"},  // no size, cut short
+      {"flat.svg", Svg("width=\"0\" height=\"10\"")},
+      {"empty.png", Png(0, 16)},
+      {"huge.svg", Svg("width=\"5000\" height=\"64\"")},
+      {"cut.png", truncated},
+  };
+  std::string index = "folder Images/A\nok\n";
+  for (const auto& [file, bytes] : bad) {
+    Write("Images/A/" + file, bytes);
+    index += fs::path(file).stem().string() + "\n";
+  }
+  Write("Images/A/ok.png", Png(8, 4));
+  Write("a.spriteatlas", index);
+  ::testing::internal::CaptureStderr();
+  const auto atlas = Assets().LoadAtlas("a.spriteatlas");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->GetSprite("ok")->width(), 8);
+  for (const auto& [file, bytes] : bad) {
+    const std::string name = fs::path(file).stem().string();
+    const auto sprite = atlas->GetSprite(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_TRUE(sprite->path().empty()) << name << " is a placeholder";
+    EXPECT_EQ(sprite->width(), SpriteAtlas::PlaceholderSize);
+    const auto at = err.find("/" + file);
+    EXPECT_NE(at, std::string::npos) << file << " named in: " << err;
+    EXPECT_EQ(err.find("/" + file, at + 1), std::string::npos) << file << " reported once: " << err;
+  }
+  EXPECT_NE(err.find("larger than 4096"), std::string::npos) << err;
+  EXPECT_THROW(Assets().LoadSprite("Images/A/huge.svg"), AssetError);
 }
 
 TEST_F(AssetSystemTest, MalformedAtlasNamesTheLine) {

@@ -1,14 +1,19 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/sdl/audio/PitchResampler.h"
 #include "engine/sdl/audio/SdlMixerBackend.h"
+#include "harness/EngineFixture.h"
 
 namespace engine::sdl {
 namespace {
@@ -91,6 +96,103 @@ TEST_F(SdlMixerBackendTest, WithoutADeviceEverythingIsSilent) {
   EXPECT_NE(mixer.PlayEffect(*clip, 1, 2), 0u);
   mixer.StopMusic(music);
   EXPECT_EQ(mixer.cachedEffectCount(), 0u);
+}
+
+// The device opening in the background is held until the test lets it go.
+class HeldOpening {
+ public:
+  std::function<void()> Gate() {
+    return [f = _go.get_future().share()] { f.wait(); };
+  }
+  void Release() { _go.set_value(); }
+
+ private:
+  std::promise<void> _go;
+};
+
+TEST_F(SdlMixerBackendTest, WhatIsAskedForWhileTheDeviceOpensIsKeptOrSkipped) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  struct Case {
+    const char* name;
+    std::function<void(SdlMixerBackend&, uint64_t music)> meanwhile;
+    int playing, paused, volume;
+  };
+  const Case cases[] = {
+      {"music starts once the device is open, at its latest volume",
+       [](SdlMixerBackend& m, uint64_t music) { m.SetMusicVolume(music, 0.25f); }, 1, 0, 32},
+      {"music stopped meanwhile never starts", [](SdlMixerBackend& m, uint64_t music) { m.StopMusic(music); }, 0, 0,
+       -1},
+      {"music paused meanwhile starts paused", [](SdlMixerBackend& m, uint64_t music) { m.PauseMusic(music); }, 1, 1,
+       64},
+      {"the whole mixer paused meanwhile holds the music", [](SdlMixerBackend& m, uint64_t) { m.PauseAll(); }, 1, 1,
+       64},
+      {"paused and resumed meanwhile it plays",
+       [](SdlMixerBackend& m, uint64_t music) {
+         m.PauseAll();
+         m.PauseMusic(music);
+         m.ResumeMusic(music);
+         m.ResumeAll();
+       },
+       1, 0, 64},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    HeldOpening held;
+    SdlMixerBackend mixer(SdlMixerBackend::Opening::InBackground, held.Gate());
+    EXPECT_FALSE(mixer.isOpen());
+    const uint64_t music = mixer.PlayMusic(*clip, true, 0.5f);
+    EXPECT_NE(music, 0u);
+    // An effect is of its moment: skipped, though the caller gets an id as if it played.
+    EXPECT_NE(mixer.PlayEffect(*clip, 1, 1), 0u);
+    tc.meanwhile(mixer, music);
+    held.Release();
+    ASSERT_TRUE(mixer.WaitForDevice());
+    EXPECT_EQ(Mix_PlayingMusic(), tc.playing);
+    EXPECT_EQ(Mix_PausedMusic(), tc.paused);
+    if (tc.volume >= 0) {
+      EXPECT_EQ(Mix_VolumeMusic(-1), tc.volume);
+    }
+    EXPECT_EQ(mixer.cachedEffectCount(), 0u);
+    // From here on it is a device like any other.
+    EXPECT_NE(mixer.PlayEffect(*clip, 1, 1), 0u);
+    EXPECT_EQ(mixer.cachedEffectCount(), 1u);
+  }
+}
+
+TEST_F(SdlMixerBackendTest, ADeviceThatDoesNotOpenInTheBackgroundLeavesTheGameSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  HeldOpening held;
+  SdlMixerBackend mixer(SdlMixerBackend::Opening::InBackground, held.Gate());
+  const uint64_t music = mixer.PlayMusic(*clip, true, 1);
+  EXPECT_NE(music, 0u);
+  held.Release();
+  EXPECT_FALSE(mixer.WaitForDevice());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  mixer.SetMusicVolume(music, 0.5f);
+  mixer.PauseAll();
+  mixer.ResumeAll();
+  EXPECT_NE(mixer.PlayEffect(*clip, 1, 2), 0u);
+  mixer.StopMusic(music);
+  EXPECT_EQ(mixer.cachedEffectCount(), 0u);
+}
+
+TEST_F(SdlMixerBackendTest, TheFrameLoopTakesTheDeviceOverWithoutBeingAsked) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::testing::TestRuntime rt;
+  HeldOpening held;
+  auto& mixer = rt.engine().SetService<IAudioBackend>(
+      std::make_unique<SdlMixerBackend>(SdlMixerBackend::Opening::InBackground, held.Gate()));
+  mixer.PlayMusic(*clip, true, 0.5f);
+  rt.Step(3);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  held.Release();
+  // Frames go on while the device opens; the first one after it has opened starts the music.
+  EXPECT_TRUE(rt.StepUntil(
+      [] {
+        std::this_thread::yield();
+        return Mix_PlayingMusic() == 1;
+      },
+      1'000'000));
 }
 
 TEST(PitchResampler, SpeedsUpAndSlowsDown) {

@@ -1,5 +1,7 @@
 #include "engine/core/Format.h"
 
+#include "engine/core/FormatException.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,32 +72,41 @@ TEST(FormatTest, ValuesOfEachKindWithoutAFormat) {
     });
 }
 
-TEST(FormatTest, FloatingPointDefaultIsShortestRoundTrip) {
+TEST(FormatTest, FloatingPointDefaultShowsSevenOrFifteenSignificantDigits) {
     RunTable({
         {"{0}", {0.1f}, "0.1"},
         {"{0}", {1.0f}, "1"},
         {"{0}", {3.14159f}, "3.14159"},
-        {"{0}", {1.0f / 3.0f}, "0.33333334"},
+        {"{0}", {1.0f / 3.0f}, "0.3333333"},
         {"{0}", {1e7f}, "1E+07"},
-        {"{0}", {16777216.0f}, "16777216"},
+        {"{0}", {16777216.0f}, "1.677722E+07"},
         {"{0}", {1.5e-7f}, "1.5E-07"},
-        {"{0}", {std::numeric_limits<float>::max()}, "3.4028235E+38"},
+        {"{0}", {std::numeric_limits<float>::max()}, "3.402823E+38"},
         {"{0}", {1e-5}, "1E-05"},
         {"{0}", {0.0001}, "0.0001"},
-        {"{0}", {0.1 + 0.2}, "0.30000000000000004"},
-        {"{0}", {1.0 / 3.0}, "0.3333333333333333"},
+        {"{0}", {0.1 + 0.2}, "0.3"},
+        {"{0}", {1.0 / 3.0}, "0.333333333333333"},
         {"{0}", {100.0}, "100"},
         {"{0}", {-60.0}, "-60"},
         {"{0}", {123456789012345.0}, "123456789012345"},
         {"{0}", {1e15}, "1E+15"},
-        {"{0}", {std::numeric_limits<double>::max()}, "1.7976931348623157E+308"},
+        {"{0}", {std::numeric_limits<double>::max()}, "1.79769313486232E+308"},
         {"{0}", {0.0}, "0"},
-        {"{0}", {-0.0}, "-0"},
+        {"{0}", {-0.0}, "0"},
         {"{0}", {std::nan("")}, "NaN"},
         {"{0}", {std::numeric_limits<double>::infinity()}, "Infinity"},
         {"{0}", {-std::numeric_limits<float>::infinity()}, "-Infinity"},
-        {"{0:R}", {0.1}, "0.1"},
         {"{0:G}", {2.5f}, "2.5"},
+        {"{0:G0}", {0.1 + 0.2}, "0.3"},
+        // Precisions past the default look at more digits.
+        {"{0:G17}", {0.1}, "0.10000000000000001"},
+        {"{0:G9}", {0.1f}, "0.100000001"},
+        // "R" keeps the shortest digits that read back as the same value.
+        {"{0:R}", {0.1}, "0.1"},
+        {"{0:R}", {0.1 + 0.2}, "0.30000000000000004"},
+        {"{0:R}", {1.0f / 3.0f}, "0.33333334"},
+        {"{0:r}", {1e-5}, "1e-05"},
+        {"{0:R}", {-0.0}, "0"},
     });
 }
 
@@ -111,7 +122,7 @@ TEST(FormatTest, StandardNumericFormats) {
         {"{0:N}", {1234}, "1,234.00"},
         {"{0:N2}", {1234.5}, "1,234.50"},
         {"{0:N0}", {1234.56}, "1,235"},
-        {"{0:N1}", {-0.04}, "-0.0"},
+        {"{0:N1}", {-0.04}, "0.0"}, // a value shown as zero has no sign
         {"{0:n3}", {1e-4}, "0.000"},
         // D: minimum digits, sign in front of the padding.
         {"{0:D2}", {5}, "05"},
@@ -121,21 +132,22 @@ TEST(FormatTest, StandardNumericFormats) {
         {"{0:D}", {-7}, "-7"},
         {"{0:d3}", {static_cast<uint32_t>(7)}, "007"},
         {"{0:D}", {std::numeric_limits<int64_t>::min()}, "-9223372036854775808"},
-        // F: fixed decimals, exact value rounded.
+        // F: fixed decimals, rounded from the value's decimal form.
         {"{0:F0}", {2.4}, "2"},
-        {"{0:F1}", {2.45}, "2.5"}, // 2.45 is stored as 2.4500000000000001776...
-        {"{0:F1}", {0.35f}, "0.3"}, // 0.35f is stored as 0.3499999940...
+        {"{0:F1}", {2.45}, "2.5"},
+        {"{0:F1}", {0.35f}, "0.4"}, // stored as 0.3499999940..., read as 0.35
         {"{0:F2}", {1.0}, "1.00"},
-        {"{0:F2}", {-0.001}, "-0.00"},
+        {"{0:F2}", {-0.001}, "0.00"},
         {"{0:F1}", {3}, "3.0"},
         {"{0:F}", {1.5}, "1.50"},
         {"{0:F0}", {-7}, "-7"},
         {"{0:F2}", {1e20}, "100000000000000000000.00"},
-        {"{0:F20}", {0.1}, "0.10000000000000000555"},
-        // Exact halves go to the even digit.
-        {"{0:F0}", {2.5}, "2"},
+        {"{0:F20}", {0.1}, "0.10000000000000000000"},
+        // Halves go away from zero.
+        {"{0:F0}", {2.5}, "3"},
         {"{0:F0}", {3.5}, "4"},
-        {"{0:F1}", {0.25}, "0.2"},
+        {"{0:F1}", {0.25}, "0.3"},
+        {"{0:F0}", {-2.5}, "-3"},
         // X: two's complement of the argument's own width.
         {"{0:X2}", {255}, "FF"},
         {"{0:X2}", {10}, "0A"},
@@ -177,7 +189,7 @@ TEST(FormatTest, CustomNumericFormats) {
         {"{0:0.0}", {3}, "3.0"},
         {"{0:0.0}", {1.25}, "1.3"}, // custom formats round half away from zero
         {"{0:0.0}", {-1.25}, "-1.3"},
-        {"{0:0.0}", {-0.04}, "-0.0"},
+        {"{0:0.0}", {-0.04}, "0.0"},
         {"{0:0.0}", {-4}, "-4.0"},
         {"{0:00}", {5}, "05"},
         {"{0:00}", {123}, "123"},
@@ -211,20 +223,60 @@ TEST(FormatTest, CustomNumericFormats) {
 TEST(FormatTest, MalformedFormatsThrow) {
     const char* bad[] = {"{", "}", "a}b", "{0", "{0:N0", "{a}", "{-1}", "{ 0}", "{0,}", "{0,-}", "{0,x}",
                          "{0:{}", "{0}}", "{{0}", "{0 x}"};
-    for (const char* f : bad) EXPECT_THROW(Format(f, 1), std::invalid_argument) << f;
+    for (const char* f : bad) EXPECT_THROW(Format(f, 1), FormatException) << f;
 }
 
 TEST(FormatTest, IndexBeyondTheArgumentsThrows) {
-    EXPECT_THROW(Format("{1}", 1), std::invalid_argument);
-    EXPECT_THROW(Format("{0}"), std::invalid_argument);
-    EXPECT_THROW(Format("{12345678901}", 1), std::invalid_argument);
+    EXPECT_THROW(Format("{1}", 1), FormatException);
+    EXPECT_THROW(Format("{0}"), FormatException);
+    EXPECT_THROW(Format("{12345678901}", 1), FormatException);
 }
 
 TEST(FormatTest, FormatsTheValueTypeDoesNotTakeThrow) {
+    EXPECT_THROW(Format("{0:Q}", 5), FormatException);
+    EXPECT_THROW(Format("{0:Z2}", 1.0), FormatException);
+    EXPECT_THROW(Format("{0:D2}", 1.5), FormatException);
+    EXPECT_THROW(Format("{0:X}", 1.5f), FormatException);
+    // Round-trip is a floating-point format only.
+    EXPECT_THROW(Format("{0:R}", 5), FormatException);
+    EXPECT_THROW(Format("{0:r}", int64_t{-5}), FormatException);
+    EXPECT_THROW(Format("{0:R2}", static_cast<uint8_t>(5)), FormatException);
+    // Still the standard library's argument error for callers that catch that.
     EXPECT_THROW(Format("{0:Q}", 5), std::invalid_argument);
-    EXPECT_THROW(Format("{0:Z2}", 1.0), std::invalid_argument);
-    EXPECT_THROW(Format("{0:D2}", 1.5), std::invalid_argument);
-    EXPECT_THROW(Format("{0:X}", 1.5f), std::invalid_argument);
+}
+
+// A player reads these as percentages, multipliers and prices: no binary noise, no "-0".
+TEST(FormatTest, FloatsShowTheirDecimalFormRoundedHalfAwayFromZero) {
+    RunTable({
+        {"{0}", {1.0f / 3.0f}, "0.3333333"},
+        {"{0}", {0.1 + 0.2}, "0.3"},
+        {"{0}", {0.1f + 0.2f}, "0.3"},
+        {"{0}", {1.1f * 3.0f}, "3.3"},
+        {"{0}", {static_cast<double>(0.1f)}, "0.100000001490116"}, // a double shows what the float held
+        {"{0}", {-0.0}, "0"},
+        {"{0}", {-0.0f}, "0"},
+        {"{0:F0}", {2.5}, "3"},
+        {"{0:F0}", {0.5f}, "1"},
+        {"{0:F2}", {0.125}, "0.13"},
+        {"{0:F2}", {0.125f}, "0.13"},
+        {"{0:F2}", {1.005}, "1.01"}, // stored as 1.00499999999999989...
+        {"{0:F1}", {0.15f}, "0.2"},  // stored as 0.1500000059604...; rounds up either way
+        {"{0:F1}", {0.45f}, "0.5"},  // stored as 0.4499999880790...
+        {"{0:F3}", {1.0f / 3.0f}, "0.333"},
+        {"{0:F10}", {1.0f / 3.0f}, "0.3333333000"},
+        {"{0:F2}", {-0.0}, "0.00"},
+        {"{0:F2}", {-0.004}, "0.00"},
+        {"{0:F2}", {-0.005}, "-0.01"},
+        {"{0:N0}", {2.5}, "3"},
+        {"{0:N0}", {1234.5}, "1,235"},
+        {"{0:N1}", {1.25f}, "1.3"},
+        {"{0:N2}", {-1234.565}, "-1,234.57"},
+        {"{0:N2}", {-0.001f}, "0.00"},
+        {"{0:P0}", {0.125f}, "13 %"},
+        {"{0:0.0}", {-0.0}, "0.0"},
+        {"{0:0.#}", {1.05f}, "1.1"},
+        {"x{0}", {1.5f * 1.1f}, "x1.65"},
+    });
 }
 
 struct Named {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -311,6 +315,240 @@ TEST_F(LifecycleTest, DestroyHooksThatDestroyTheirOwnObjectAtOnceAreSafe) {
     EXPECT_TRUE(Take().empty()) << kind;
   }
   EXPECT_TRUE(rt->errors().empty());
+}
+
+}  // namespace
+
+// Which components a frame updates, and in what order, while hooks enable, disable, destroy and
+// add components in the middle of the pass.
+namespace {
+
+void Note(const std::string& id, const char* hook) {
+  if (g_log) g_log->push_back(id + ":" + hook);
+}
+
+// Every per-frame hook, each with an optional action run once after it is logged.
+class Busy : public Component {
+ public:
+  explicit Busy(std::string name = "") : id(std::move(name)) {}
+  std::string id;
+  std::function<void()> onUpdate, onLateUpdate, onPause;
+
+ protected:
+  static void Once(std::function<void()>& f) {
+    if (auto run = std::exchange(f, nullptr)) run();
+  }
+  void OnEnable() override { Note(id, "OnEnable"); }
+  void OnDisable() override { Note(id, "OnDisable"); }
+  void Start() override { Note(id, "Start"); }
+  void Update() override {
+    Note(id, "Update");
+    Once(onUpdate);
+  }
+  void LateUpdate() override {
+    Note(id, "LateUpdate");
+    Once(onLateUpdate);
+  }
+  void OnApplicationPause(bool) override {
+    Note(id, "Pause");
+    Once(onPause);
+  }
+  void OnDestroy() override { Note(id, "OnDestroy"); }
+};
+
+// Only a Start, as most components have.
+class StartOnly : public Component {
+ public:
+  std::string id;
+
+ protected:
+  void Start() override { Note(id, "Start"); }
+};
+
+class LateOnly : public Component {
+ public:
+  std::string id;
+
+ protected:
+  void LateUpdate() override { Note(id, "LateUpdate"); }
+};
+
+template <class T>
+T* Make(const std::string& id) {
+  auto* c = GameObject::Create(id)->AddComponent<T>();
+  c->id = id;
+  return c;
+}
+
+struct Abc {
+  Busy *a, *b, *c;
+};
+
+struct MutationCase {
+  const char* name;
+  std::function<void(Abc&)> arrange;  // a, b and c exist, enabled, in that order; nothing started
+  V firstFrame, secondFrame;
+};
+
+V Join(V head, const V& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+TEST_F(LifecycleTest, ChangesDuringThePassFollowTheLifeCycleRules) {
+  const V starts{"a:Start", "b:Start", "c:Start"};
+  const V steady{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"};
+  const MutationCase cases[] = {
+      {"a later component disabled during Update gets neither hook this frame",
+       [](Abc& s) { s.a->onUpdate = [&s] { s.c->SetEnabled(false); }; },
+       Join(starts, {"a:Update", "c:OnDisable", "b:Update", "a:LateUpdate", "b:LateUpdate"}),
+       {"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+      {"a later component switched off and on moves to the end: no Update now, LateUpdate yes",
+       [](Abc& s) {
+         s.a->onUpdate = [&s] {
+           s.b->SetEnabled(false);
+           s.b->SetEnabled(true);
+         };
+       },
+       Join(starts, {"a:Update", "b:OnDisable", "b:OnEnable", "c:Update", "a:LateUpdate", "c:LateUpdate",
+                     "b:LateUpdate"}),
+       {"a:Update", "c:Update", "b:Update", "a:LateUpdate", "c:LateUpdate", "b:LateUpdate"}},
+      {"an earlier component switched off and on is not updated twice",
+       [](Abc& s) {
+         s.c->onUpdate = [&s] {
+           s.a->gameObject()->SetActive(false);
+           s.a->gameObject()->SetActive(true);
+         };
+       },
+       Join(starts, {"a:Update", "b:Update", "c:Update", "a:OnDisable", "a:OnEnable", "b:LateUpdate",
+                     "c:LateUpdate", "a:LateUpdate"}),
+       {"b:Update", "c:Update", "a:Update", "b:LateUpdate", "c:LateUpdate", "a:LateUpdate"}},
+      {"a later component destroyed at once is skipped and the rest go on",
+       [](Abc& s) { s.a->onUpdate = [&s] { GameObject::DestroyImmediate(s.b); }; },
+       Join(starts, {"a:Update", "b:OnDisable", "b:OnDestroy", "c:Update", "a:LateUpdate", "c:LateUpdate"}),
+       {"a:Update", "c:Update", "a:LateUpdate", "c:LateUpdate"}},
+      {"a component destroying its own object in Update",
+       [](Abc& s) { s.b->onUpdate = [&s] { GameObject::DestroyImmediate(s.b->gameObject()); }; },
+       Join(starts, {"a:Update", "b:Update", "b:OnDisable", "b:OnDestroy", "c:Update", "a:LateUpdate",
+                     "c:LateUpdate"}),
+       {"a:Update", "c:Update", "a:LateUpdate", "c:LateUpdate"}},
+      {"a deferred destroy lets the frame finish first",
+       [](Abc& s) { s.a->onUpdate = [&s] { GameObject::Destroy(s.c->gameObject()); }; },
+       Join(starts, Join(steady, {"c:OnDisable", "c:OnDestroy"})),
+       {"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+      {"destroyed in LateUpdate: the rest of the pass goes on",
+       [](Abc& s) {
+         s.a->onLateUpdate = [&s] {
+           GameObject::DestroyImmediate(s.a);
+           GameObject::DestroyImmediate(s.b);
+         };
+       },
+       Join(starts, {"a:Update", "b:Update", "c:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy",
+                     "b:OnDisable", "b:OnDestroy", "c:LateUpdate"}),
+       {"c:Update", "c:LateUpdate"}},
+      {"one that never started, enabled during Update, starts next frame",
+       [](Abc& s) {
+         s.b->SetEnabled(false);
+         s.a->onUpdate = [&s] { s.b->SetEnabled(true); };
+       },
+       {"b:OnDisable", "a:Start", "c:Start", "a:Update", "b:OnEnable", "c:Update", "a:LateUpdate", "c:LateUpdate"},
+       {"b:Start", "a:Update", "c:Update", "b:Update", "a:LateUpdate", "c:LateUpdate", "b:LateUpdate"}},
+      {"a component added in LateUpdate starts and updates next frame",
+       [](Abc& s) {
+         s.b->onLateUpdate = [&s] { s.b->gameObject()->AddComponent<Busy>("d"); };
+       },
+       Join(starts, {"a:Update", "b:Update", "c:Update", "a:LateUpdate", "b:LateUpdate", "d:OnEnable",
+                     "c:LateUpdate"}),
+       {"d:Start", "a:Update", "b:Update", "c:Update", "d:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate",
+        "d:LateUpdate"}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    Abc s{Make<Busy>("a"), Make<Busy>("b"), Make<Busy>("c")};
+    Take();
+    tc.arrange(s);
+    Step();
+    EXPECT_EQ(Take(), tc.firstFrame);
+    Step();
+    EXPECT_EQ(Take(), tc.secondFrame);
+    for (auto* root : engine().scenes().GetActiveScene()->GetRootGameObjects()) GameObject::DestroyImmediate(root);
+    Take();
+    EXPECT_TRUE(rt->TakeErrors().empty());
+  }
+}
+
+TEST_F(LifecycleTest, ComponentsWithoutAHookStillStartAndLeaveTheOthersInOrder) {
+  // Mixed in between those that update: a start-only and a late-only component.
+  auto* a = Make<Busy>("a");
+  auto* s = Make<StartOnly>("s");
+  auto* l = Make<LateOnly>("l");
+  auto* b = Make<Busy>("b");
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (V{"a:Start", "s:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate", "l:LateUpdate",
+                       "b:LateUpdate"}));
+  // Switched off and on again, they come back in the order they were enabled, hookless or not.
+  for (Component* c : std::initializer_list<Component*>{s, l, a}) {
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+  }
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (V{"b:Update", "a:Update", "b:LateUpdate", "l:LateUpdate", "a:LateUpdate"}));
+  // A start-only component enabled during Update starts on the next frame, before any Update.
+  auto* late = GameObject::Create("late");
+  late->SetActive(false);
+  late->AddComponent<StartOnly>()->id = "s2";
+  b->onUpdate = [late] { late->SetActive(true); };
+  Step();
+  EXPECT_EQ(Take(), (V{"b:Update", "a:Update", "b:LateUpdate", "l:LateUpdate", "a:LateUpdate"}));
+  Step();
+  EXPECT_EQ(Take(), (V{"s2:Start", "b:Update", "a:Update", "b:LateUpdate", "l:LateUpdate", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PauseReachesTheComponentsActiveWhenItIsDelivered) {
+  auto* a = Make<Busy>("a");
+  auto* b = Make<Busy>("b");
+  auto* c = Make<Busy>("c");
+  Make<StartOnly>("s");
+  auto* d = GameObject::Create("d");
+  d->SetActive(false);
+  d->AddComponent<Busy>("d");
+  Step();
+  // a switches b off and activates d: b gets nothing, d waits for the next change; c goes in its own.
+  a->onPause = [b, d] {
+    b->SetEnabled(false);
+    d->SetActive(true);
+  };
+  c->onPause = [c] { GameObject::DestroyImmediate(c); };
+  Take();
+  engine().QueueApplicationPause(true);
+  Step();
+  V l = Take();
+  l.resize(6);
+  EXPECT_EQ(l, (V{"a:Pause", "b:OnDisable", "d:OnEnable", "c:Pause", "c:OnDisable", "c:OnDestroy"}));
+  engine().QueueApplicationPause(false);
+  Step();
+  l = Take();
+  l.resize(2);
+  EXPECT_EQ(l, (V{"a:Pause", "d:Pause"}));
+}
+
+TEST_F(LifecycleTest, ManySwitchesBetweenFramesUpdateEachComponentOnce) {
+  std::vector<Busy*> all;
+  for (int i = 0; i < 50; ++i) all.push_back(Make<Busy>(std::to_string(i)));
+  Step();
+  for (int round = 0; round < 2000; ++round) {
+    Busy* p = all[static_cast<size_t>(round * 7 % 50)];
+    p->SetEnabled(false);
+    if (round % 3 != 0) p->SetEnabled(true);
+  }
+  for (Busy* p : all) p->SetEnabled(true);
+  Take();
+  Step();
+  V l = Take();
+  for (Busy* p : all) EXPECT_EQ(std::count(l.begin(), l.end(), p->id + ":Update"), 1) << p->id;
+  EXPECT_EQ(l.size(), 100u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/rx/CompositeDisposable.h"
@@ -56,7 +57,7 @@ TEST_F(SubjectTest, DeliversInSubscriptionOrderWithReentrancyRules) {
        },
        {1, 2},
        {"A1", "B1", "A2", "B2", "C2"}},
-      {"a subscriber disposed during a delivery, before its turn, gets nothing",
+      {"a subscriber disposed during a delivery, before its turn, still gets that value, then nothing",
        [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
          h.push_back(s.Subscribe([&log, &h](int v) {
            log.push_back("A" + std::to_string(v));
@@ -66,7 +67,69 @@ TEST_F(SubjectTest, DeliversInSubscriptionOrderWithReentrancyRules) {
          h.push_back(s.Subscribe([&log](int v) { log.push_back("C" + std::to_string(v)); }));
        },
        {1, 2},
-       {"A1", "C1", "A2", "C2"}},
+       {"A1", "B1", "C1", "A2", "C2"}},
+      {"a subscriber disposed before a nested delivery starts misses it but still gets the outer one",
+       [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
+         h.push_back(s.Subscribe([&log, &h, &s](int v) {
+           log.push_back("A" + std::to_string(v));
+           if (v == 1) {
+             h[1].Dispose();
+             s.OnNext(2);
+           }
+         }));
+         h.push_back(s.Subscribe([&log](int v) { log.push_back("B" + std::to_string(v)); }));
+       },
+       {1, 3},
+       {"A1", "A2", "B1", "A3"}},
+      {"a subscriber disposed during a nested delivery gets the nested and the outer value",
+       [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
+         h.push_back(s.Subscribe([&log, &s](int v) {
+           log.push_back("A" + std::to_string(v));
+           if (v == 1) s.OnNext(2);
+         }));
+         h.push_back(s.Subscribe([&log, &h](int v) {
+           log.push_back("B" + std::to_string(v));
+           if (v == 2) h[2].Dispose();
+         }));
+         h.push_back(s.Subscribe([&log](int v) { log.push_back("C" + std::to_string(v)); }));
+       },
+       {1, 3},
+       {"A1", "A2", "B2", "C2", "B1", "C1", "A3", "B3"}},
+      {"a subscriber added during a delivery gets a nested delivery that starts after it",
+       [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
+         h.push_back(s.Subscribe([&log, &s, &h](int v) {
+           log.push_back("A" + std::to_string(v));
+           if (v != 1) return;
+           h.push_back(s.Subscribe([&log](int w) { log.push_back("C" + std::to_string(w)); }));
+           s.OnNext(2);
+         }));
+         h.push_back(s.Subscribe([&log](int v) { log.push_back("B" + std::to_string(v)); }));
+       },
+       {1},
+       {"A1", "A2", "B2", "C2", "B1"}},
+      {"completion during a delivery ends the remaining subscribers for good",
+       [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
+         h.push_back(s.Subscribe([&log, &s](int v) {
+           log.push_back("A" + std::to_string(v));
+           s.OnCompleted();
+         }));
+         h.push_back(s.Subscribe([&log](int v) { log.push_back("B" + std::to_string(v)); },
+                                 [&log] { log.push_back("B end"); }));
+       },
+       {1, 2},
+       {"A1", "B end"}},
+      {"a subscriber disposed and then completed during a delivery gets neither",
+       [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
+         h.push_back(s.Subscribe([&log, &s, &h](int v) {
+           log.push_back("A" + std::to_string(v));
+           h[1].Dispose();
+           s.OnCompleted();
+         }));
+         h.push_back(s.Subscribe([&log](int v) { log.push_back("B" + std::to_string(v)); },
+                                 [&log] { log.push_back("B end"); }));
+       },
+       {1},
+       {"A1"}},
       {"a subscriber disposing itself gets nothing more",
        [](Subject<int>& s, Log& log, std::vector<Disposable>& h) {
          h.push_back(s.Subscribe([&log, &h](int v) {
@@ -96,6 +159,39 @@ TEST_F(SubjectTest, DeliversInSubscriptionOrderWithReentrancyRules) {
     EXPECT_EQ(log, c.expected);
   }
   EXPECT_EQ(rt->TakeErrors(), Log{"subscriber failed"});
+}
+
+// Whatever sits between the subject and the handler, a subscriber present when a delivery starts
+// gets that delivery's value even when an earlier handler disposes it, and nothing after.
+TEST_F(SubjectTest, ChainsDisposedDuringADeliveryStillGetItsValue) {
+  using Chain = std::function<Observable<int>(const Observable<int>& s, const Observable<int>& other)>;
+  const std::pair<const char*, Chain> chains[] = {
+      {"plain", [](auto& s, auto&) { return s; }},
+      {"Where", [](auto& s, auto&) { return s.Where([](int v) { return v > 0; }); }},
+      {"Select", [](auto& s, auto&) { return s.Select([](int v) { return v; }); }},
+      {"Take", [](auto& s, auto&) { return s.Take(5); }},
+      {"First", [](auto& s, auto&) { return s.First(); }},
+      {"Skip", [](auto& s, auto&) { return s.Skip(0); }},
+      {"Merge", [](auto& s, auto& other) { return s.Merge(other); }},
+      {"TakeUntil", [](auto& s, auto& other) { return s.TakeUntil(other); }},
+  };
+  for (const auto& [name, chain] : chains) {
+    SCOPED_TRACE(name);
+    Subject<int> s;
+    Subject<int> other;
+    Log log;
+    Disposable later;
+    auto first = s.Subscribe([&](int v) {
+      log.push_back("A" + std::to_string(v));
+      later.Dispose();
+    });
+    later = chain(s, other).Subscribe([&](int v) { log.push_back("B" + std::to_string(v)); });
+    s.OnNext(1);
+    s.OnNext(2);
+    other.OnNext(9);
+    EXPECT_EQ(log, (Log{"A1", "B1", "A2"}));
+    EXPECT_TRUE(later.IsDisposed());
+  }
 }
 
 TEST_F(SubjectTest, DroppingTheHandleKeepsTheSubscriptionDisposeEndsIt) {

@@ -1,12 +1,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlFontSet.h"
+#include "engine/sdl/SdlGlyphCache.h"
 #include "engine/sdl/SdlTextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -105,6 +111,16 @@ class SdlFrontEndTest : public engine::testing::EngineFixture {
     return path;
   }
 
+  // A square PNG of one colour in the data folder; null when it cannot be written.
+  std::shared_ptr<Sprite> SolidPng(const std::string& name, int size, Rgb c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255));
+    const auto path = dir / (name + ".png");
+    const bool ok = IMG_SavePNG(s, path.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? std::make_shared<Sprite>(name, path, size, size) : nullptr;
+  }
+
   std::unique_ptr<sdl::SdlApp> app;
   std::filesystem::path dir;
   int lastWidth = 0, lastHeight = 0;
@@ -144,27 +160,76 @@ TEST_F(SdlFrontEndTest, DrawsCanvasImagesWithTheirResolvedAlpha) {
   ExpectColor(Pixel(202, 360 - 112 - 60), {0, 0, 0});  // nothing outside the image
 }
 
-TEST_F(SdlFrontEndTest, LabelsAreRasterisedOnlyWhenTheirTextOrStyleChanges) {
+TEST_F(SdlFrontEndTest, AFillReachingPastTheScreensEdgeReachesIt) {
+  auto picture = SolidPng("white", 16, {255, 255, 255});
+  ASSERT_NE(picture, nullptr);
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  auto* bar = MakeGraphic<Image>(canvas, {0, 0}, {100, 100});
+  bar->SetColor(Color(0, 0, 1));
+  struct Case {
+    const char* name;
+    Vector2 position, size;
+    int x, y;  // the screen's last pixel on that side
+  };
+  // Fractional screen places (design units are 0.5625 pixels), each bar 30 units past its edge.
+  const Case cases[] = {
+      {"bottom", {0.7f, -620.3f}, {300, 100}, 202, 719},
+      {"top", {0.7f, 620.3f}, {300, 100}, 202, 0},
+      {"left", {-350.3f, 0.7f}, {100, 300}, 0, 360},
+      {"right", {350.3f, 0.7f}, {100, 300}, 404, 360},
+  };
+  for (bool textured : {false, true}) {
+    bar->SetSprite(textured ? picture : nullptr);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (textured ? ", a picture" : ", a colour"));
+      bar->rectTransform()->SetAnchoredPosition(c.position);
+      bar->rectTransform()->SetSizeDelta(c.size);
+      Frame(3);  // drawn scaled, then at its exact size
+      ExpectColor(Pixel(c.x, c.y), {0, 0, 255});
+    }
+  }
+}
+
+TEST_F(SdlFrontEndTest, GlyphsAreRasterisedOncePerSizeWhateverTheTextDoes) {
   MakeCamera(Color(0, 0, 0));
   Transform* canvas = MakeOverlayCanvas();
   auto* label = MakeGraphic<Label>(canvas, {0, 0}, {600, 100});
   label->SetText("お店 <color=#FF0000>Shop</color>");
   label->SetFontSize(48);
   Frame();
-  const uint64_t first = app->stats().labelRasterizations;
-  EXPECT_EQ(first, 1u);
+  const uint64_t first = app->stats().glyphRasterizations;
+  EXPECT_EQ(first, 7u) << "each character once, the space too";
   Frame(5);
-  EXPECT_EQ(app->stats().labelRasterizations, first) << "nothing changed";
+  EXPECT_EQ(app->stats().glyphRasterizations, first) << "nothing changed";
   label->SetColor(Color(1, 1, 1, 0.3f));
   label->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
   Frame(2);
-  EXPECT_EQ(app->stats().labelRasterizations, first) << "alpha is applied when drawing";
+  EXPECT_EQ(app->stats().glyphRasterizations, first) << "alpha is applied when drawing";
   label->SetText("お店 <color=#FF0000>Shop!</color>");
   Frame(2);
-  EXPECT_EQ(app->stats().labelRasterizations, first + 1);
+  EXPECT_EQ(app->stats().glyphRasterizations, first + 1) << "only the new character";
+  label->SetText("<color=#00FF00>Shop</color> お店!");
   label->SetMaxVisibleCharacters(2);
   Frame();
-  EXPECT_EQ(app->stats().labelRasterizations, first + 2) << "the typewriter shows fewer characters";
+  EXPECT_EQ(app->stats().glyphRasterizations, first + 1) << "moved, recoloured and typed out: all seen before";
+  label->SetFontSize(24);
+  Frame();
+  EXPECT_EQ(app->stats().glyphRasterizations, first + 3) << "a new size, the two characters shown";
+
+  // A counter changing every frame settles once its digits have been seen.
+  label->SetMaxVisibleCharacters(1000);
+  for (int i = 0; i < 10; ++i) {
+    label->SetText(std::to_string(i));
+    Frame();
+  }
+  const uint64_t digits = app->stats().glyphRasterizations;
+  for (int i = 10; i < 200; i += 7) {
+    label->SetText(std::to_string(i * 37));
+    Frame();
+  }
+  EXPECT_EQ(app->stats().glyphRasterizations, digits);
+  EXPECT_LE(app->stats().textCacheBytes, sdl::SdlGlyphCache::DefaultBudget);
 }
 
 TEST_F(SdlFrontEndTest, LabelTextIsDrawnInItsRunColours) {
@@ -174,8 +239,27 @@ TEST_F(SdlFrontEndTest, LabelTextIsDrawnInItsRunColours) {
   label->SetText("<color=#00FF00>■■■</color>");
   label->SetFontSize(160);
   label->SetAlignment(TextAnchor::MiddleCenter);
-  Frame();
-  ExpectColor(Pixel(202, 360), {0, 255, 0}, 10);
+  // 480 design units of squares: 270 pixels across the middle of the screen.
+  struct Case {
+    const char* name;
+    Vector2 position;
+    float degrees;
+    int x, y;  // a pixel inside a square
+  };
+  const Case cases[] = {
+      {"as placed", {0, 0}, 0, 202, 360},
+      {"turned a quarter", {0, 0}, 90, 202, 360},
+      {"turned a little", {0, 0}, 10, 202, 360},
+      {"hanging over the left edge", {-300, 0}, 0, 30, 360},
+      {"hanging over the bottom, turned", {0, -630}, 90, 202, 710},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    label->rectTransform()->SetAnchoredPosition(c.position);
+    label->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+    Frame();
+    ExpectColor(Pixel(c.x, c.y), {0, 255, 0}, 10);
+  }
 }
 
 TEST_F(SdlFrontEndTest, InlineSpritesAreDrawnInTheirLineAndUnknownOnesAsPlaceholders) {
@@ -212,10 +296,10 @@ TEST_F(SdlFrontEndTest, ShakingCharactersMoveWithoutBeingRasterisedAgain) {
   label->SetFontSize(80);
   label->SetText("<shake>WOW</shake> ok");
   Frame();
-  const uint64_t first = app->stats().labelRasterizations;
-  EXPECT_EQ(first, 4u) << "the steady text and each shaking character";
+  const uint64_t first = app->stats().glyphRasterizations;
+  EXPECT_EQ(first, 5u) << "each character once, shaking or not";
   Frame(30);  // half a second: the characters have jumped about ten times
-  EXPECT_EQ(app->stats().labelRasterizations, first);
+  EXPECT_EQ(app->stats().glyphRasterizations, first);
 }
 
 TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold) {
@@ -227,8 +311,9 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
   auto scaleTo = [&](float s) { r->transform()->SetLocalScale({s, s, 1}); };
-  // 100 world units are 56.25 pixels. A tween growing it a pixel a frame stays in one size step.
-  for (float s : {100.f, 102.f, 103.6f, 105.1f}) {
+  // 100 world units (its own 100 pixels) are 56.25 screen pixels. A tween growing it a pixel a
+  // frame stays in one size step.
+  for (float s : {1.f, 1.02f, 1.036f, 1.051f}) {
     scaleTo(s);
     Frame();
   }
@@ -237,10 +322,10 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
   Frame(5);
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
-  scaleTo(400);
+  scaleTo(4);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "a new size step, then that exact size";
-  scaleTo(105.1f);
+  scaleTo(1.051f);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "both earlier textures are still cached";
   ExpectColor(Pixel(202, 360), {0, 255, 0});
@@ -255,7 +340,7 @@ TEST_F(SdlFrontEndTest, FlippedAndTurnedSpritesLandWhereTheyArePlaced) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 100, 50));
-  r->transform()->SetLocalScale({400, 400, 1});  // 400 x 200 units: 225 x 112.5 pixels
+  r->transform()->SetLocalScale({4, 4, 1});  // 400 x 200 units: 225 x 112.5 pixels
   struct Case {
     const char* name;
     bool flipX;
@@ -287,7 +372,7 @@ TEST_F(SdlFrontEndTest, AColourPatchInsideASpriteMaskTakesTheMasksShape) {
                               "<circle cx='50' cy='50' r='50' fill='#123456'/></svg>");
   MakeCamera(Color(0, 0, 0));
   GameObject* target = GameObject::Create("target");
-  target->transform()->SetLocalScale({400, 400, 1});  // 400 units: 225 pixels
+  target->transform()->SetLocalScale({4, 4, 1});  // 400 units: 225 pixels
   target->AddComponent<SpriteMask>()->SetSprite(std::make_shared<Sprite>("disc", path, 100, 100));
   auto* chip = GameObject::Create("chip", target->transform())->AddComponent<SpriteRenderer>();
   chip->SetSprite(std::make_shared<Sprite>("square", WriteFile("square.svg",
@@ -306,7 +391,7 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   auto sprite = std::make_shared<Sprite>("gone", dir / "gone.png", 100, 100);
   auto* r = GameObject::Create("gone")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
-  r->transform()->SetLocalScale({300, 300, 1});
+  r->transform()->SetLocalScale({3, 3, 1});
   ::testing::internal::CaptureStderr();
   Frame(3);
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -317,6 +402,67 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   EXPECT_GT(p.r, 100);
   EXPECT_LT(p.g, 30);
   EXPECT_GT(p.b, 100);
+}
+
+TEST_F(SdlFrontEndTest, APngCutShortAfterItsHeaderShowsAPlaceholderAndIsReportedOnce) {
+  // The header (and so the size) is whole, the pixels are not.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  const auto whole = dir / "whole.png";
+  ASSERT_EQ(IMG_SavePNG(s, whole.string().c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string bytes;
+  {
+    std::ifstream in(whole, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const auto path = WriteFile("cut.png", bytes.substr(0, 40));
+  MakeCamera(Color(0, 0, 0));
+  auto* r = GameObject::Create("cut")->AddComponent<SpriteRenderer>();
+  r->SetSprite(std::make_shared<Sprite>("cut", path, 64, 64));
+  r->transform()->SetLocalScale({4, 4, 1});
+  ::testing::internal::CaptureStderr();
+  Frame(3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(app->stats().missingSprites, 1);
+  EXPECT_NE(err.find("cut.png"), std::string::npos) << err;
+  EXPECT_EQ(err.find("cut.png", err.find("cut.png") + 1), std::string::npos) << "reported once: " << err;
+  const Rgb p = Pixel(202 - 50, 360 - 50);  // the placeholder's magenta, not the picture's green
+  EXPECT_GT(p.r, 100);
+  EXPECT_LT(p.g, 30);
+}
+
+TEST_F(SdlFrontEndTest, NineSlicedPiecesMeetWithoutGaps) {
+  const auto path = WriteFile("panel.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='60'>"
+                              "<rect width='60' height='60' fill='#00ff00'/></svg>");
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  // Sizes and places that fall between pixels at the 405 / 720 window scale.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    auto* image = MakeGraphic<Image>(canvas, {x, 0.45f}, {w, 141.1f});
+    image->SetSprite(std::make_shared<Sprite>("panel", path, 60, 60, Vector2{0.5f, 0.5f}, Vector4{20, 20, 20, 20}));
+    image->SetType(Image::Type::Sliced);
+  }
+  Frame(3);
+  const auto shot = dir / "sliced.png";
+  ASSERT_TRUE(app->Screenshot(shot));
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  auto green = [img](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(img->pixels) + y * img->pitch + x * 4;
+    return p[0] < 10 && p[1] > 245 && p[2] < 10;
+  };
+  // Every pixel of a row and of columns through each panel is the panel's, none the background's.
+  for (auto [x, w] : {std::pair{-151.3f, 203.7f}, std::pair{120.6f, 177.9f}}) {
+    const int cx = static_cast<int>(202.5f + x * 405.f / 720.f), half = static_cast<int>(w * 405.f / 720.f / 2) - 2;
+    for (int dx = -half; dx <= half; ++dx) EXPECT_TRUE(green(cx + dx, 360)) << "gap at x " << cx + dx;
+    for (int col : {cx - half + 1, cx - half / 2, cx, cx + half / 2, cx + half - 1})
+      for (int dy = -36; dy <= 36; ++dy) EXPECT_TRUE(green(col, 360 + dy)) << "gap at " << col << ", " << 360 + dy;
+  }
+  SDL_FreeSurface(img);
 }
 
 TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
@@ -331,7 +477,7 @@ TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 64, 64));
-  r->transform()->SetLocalScale({1000, 1000, 1});  // 640 units: 360 pixels wide
+  r->transform()->SetLocalScale({10, 10, 1});  // 640 units: 360 pixels wide
   Frame();
   ExpectColor(Pixel(202 - 90, 360), {255, 0, 0});
   ExpectColor(Pixel(202 + 90, 360), {0, 0, 255});
@@ -339,6 +485,84 @@ TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   Frame();
   ExpectColor(Pixel(202 - 90, 360), {0, 0, 255});
   ExpectColor(Pixel(202 + 90, 360), {255, 0, 0});
+}
+
+#if defined(MARQUET_SANITIZED)
+// The sanitizer holds freed memory back for a while, so what was let go still counts.
+constexpr bool kFreedMemoryLingers = true;
+#else
+constexpr bool kFreedMemoryLingers = false;
+#endif
+
+// Resets the process's peak resident memory (clear_refs "5"); -1 where the kernel cannot.
+long ResetPeakMemory() {
+  std::ofstream f("/proc/self/clear_refs");
+  if (!(f << "5" << std::flush)) return -1;
+  return 0;
+}
+// A field of /proc/self/status in KiB (VmRSS: now, VmHWM: the peak since the reset).
+long StatusKb(const char* field) {
+  std::ifstream f("/proc/self/status");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+  return -1;
+}
+
+TEST_F(SdlFrontEndTest, HugeSizesDrawWithinBoundedMemory) {
+  auto chip = SolidPng("chip", 8, {0, 255, 0});
+  ASSERT_NE(chip, nullptr);
+  MakeCamera(Color(0, 0, 0));
+  Transform* canvas = MakeOverlayCanvas();
+  struct Case {
+    const char* name;
+    std::function<GameObject*()> make;
+    int centre = -1;  // what covers the middle of the screen: -1 not checked, else 0xRRGGBB
+  };
+  const Case cases[] = {
+      {"a size far above the bound", [&] {
+         auto* l = MakeGraphic<Label>(canvas, {0, 0}, {600, 400});
+         l->SetText("<size=100000>ab");
+         return l->gameObject();
+       }},
+      {"a big size in a scaled parent", [&] {
+         auto* parent = GameObject::Create("scaled", canvas)->AddComponent<RectTransform>();
+         parent->SetSizeDelta({600, 400});
+         parent->SetLocalScale({8, 8, 1});
+         auto* l = MakeGraphic<Label>(parent, {0, 0}, {600, 400});
+         l->SetText("<size=2000>ab");
+         return parent->gameObject();
+       }},
+      {"a turned colour patch", [&] {
+         auto* image = MakeGraphic<Image>(canvas, {0, 0}, {600, 400});
+         image->transform()->SetLocalScale({300, 300, 1});
+         image->transform()->SetLocalEulerAngles({0, 0, 30});
+         return image->gameObject();
+       },
+       0xFFFFFF},
+      {"a turned picture", [&] {
+         auto* r = GameObject::Create("huge")->AddComponent<SpriteRenderer>();
+         r->SetSprite(chip);
+         r->transform()->SetLocalScale({200000, 200000, 1});
+         r->transform()->SetLocalEulerAngles({0, 0, 30});
+         return r->gameObject();
+       },
+       0x00FF00},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (ResetPeakMemory() < 0) GTEST_SKIP() << "this kernel keeps no resettable peak";
+    const long before = StatusKb("VmRSS:");
+    GameObject* go = c.make();
+    ::testing::internal::CaptureStderr();
+    Frame(2);
+    ::testing::internal::GetCapturedStderr();
+    const long peak = StatusKb("VmHWM:");
+    EXPECT_LT(peak - before, 64 * 1024) << "KiB more at the peak";
+    if (c.centre >= 0) ExpectColor(Pixel(202, 360), {c.centre >> 16, (c.centre >> 8) & 0xFF, c.centre & 0xFF});
+    GameObject::DestroyImmediate(go);
+  }
 }
 
 TEST_F(SdlFrontEndTest, TheMouseIsThePointerWithTheOriginAtTheBottomLeft) {
@@ -389,6 +613,43 @@ TEST_F(SdlFrontEndTest, FocusPausesEscapeIsBackAndClosingQuits) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(app->Run(100, true), 1) << "the run ends after the frame that saw the quit";
   EXPECT_TRUE(engine().quitRequested());
+}
+
+// Writes down what a game component sees of the run: its updates and the pause notices.
+struct RunWatcher : Component {
+  std::vector<std::string>* log = nullptr;
+  void Update() override { log->push_back("update " + std::to_string(Time::deltaTime())); }
+  void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+};
+
+TEST_F(SdlFrontEndTest, APausedWindowStepsNoFramesAndClosingPausesBeforeTheRunEnds) {
+  std::vector<std::string> log;
+  GameObject::Create("watcher")->AddComponent<RunWatcher>()->log = &log;
+  app->RunFrame(0.25);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&e);
+  for (int i = 0; i < 5; ++i) app->RunFrame(0.25);
+  EXPECT_TRUE(engine().isPaused());
+  const double pausedAt = Time::time();
+  EXPECT_EQ(log, (std::vector<std::string>{"update 0.250000", "pause", "update 0.000000"}))
+      << "the notice goes out in a frame of no time, then nothing runs";
+
+  e.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&e);
+  app->RunFrame(0.25);
+  EXPECT_FALSE(engine().isPaused());
+  EXPECT_EQ(Time::time(), pausedAt + 0.25);
+  EXPECT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[3], "resume");
+
+  log.clear();
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&e);
+  EXPECT_EQ(app->Run(100, true), 1);
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(log, (std::vector<std::string>{"pause", "update 0.000000"})) << "closing delivers the pause notice first";
 }
 
 TEST_F(SdlFrontEndTest, TextInputAndCompositionReachTheFieldBeingEdited) {
@@ -464,6 +725,73 @@ TEST(SdlTextMetricsTest, MeasuresWithTheJapaneseFont) {
   EXPECT_GT(m.LineHeight(40), 40);
   EXPECT_GT(m.Ascent(40), 20);
   EXPECT_EQ(m.Advance(U'\n', 40), 0);
+}
+
+TEST(SdlGlyphCacheTest, StaysWithinItsBudgetWhateverTheChurn) {
+  engine::testing::TestRuntime rt;
+  sdl::SdlApp::Options o;
+  o.offscreen = true;
+  sdl::SdlApp app(rt.engine(), o);  // SDL and its fonts started
+  auto face = sdl::FontLocator::FindJapaneseFont();
+  ASSERT_TRUE(face.has_value());
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    constexpr std::size_t budget = 2u << 20;
+    sdl::SdlGlyphCache cache(renderer, std::make_shared<sdl::SdlFontSet>(*face), budget);
+    std::size_t peak = 0;
+    uint64_t kept = 0;
+    // Every frame: one glyph in use throughout, and new ones at a size that keeps changing (small
+    // sizes share pages, the large ones have a texture each).
+    const int sizes[] = {12, 20, 36, 64, 100, 128, 160, 256};
+    uint64_t added = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      EXPECT_NE(cache.Get(20, U'A').texture, nullptr);
+      if (frame == 1) kept = cache.rasterizations();
+      const int size = sizes[frame % 8], count = size >= 100 ? 4 : 30;  // a frame's own glyphs fit
+      if (frame >= 1) added += static_cast<uint64_t>(count);
+      for (int k = 0; k < count; ++k) {
+        const auto& g = cache.Get(size, static_cast<char32_t>(0x4E00 + frame * 30 + k));
+        EXPECT_NE(g.texture, nullptr);
+        EXPECT_GT(g.w, 0);
+        EXPECT_LE(g.x + g.w, g.textureWidth);
+        EXPECT_LE(g.y + g.h, g.textureHeight);
+        peak = std::max(peak, cache.bytes());
+      }
+      cache.EndFrame();
+    }
+    EXPECT_LE(peak, budget);
+    EXPECT_GT(peak, budget / 2) << "the churn filled the budget";
+    EXPECT_EQ(cache.rasterizations(), kept + added) << "the glyph in use was never dropped";
+    // A space or a character the font lacks holds no texture.
+    EXPECT_EQ(cache.Get(36, U' ').texture, nullptr);
+    EXPECT_EQ(cache.Get(36, U' ').texture, nullptr);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+TEST(SdlFontSetTest, AScalingLabelsManySizesDoNotStayOpen) {
+  auto face = sdl::FontLocator::FindJapaneseFont();
+  ASSERT_TRUE(face.has_value());
+  sdl::SdlFontSet fonts(*face);
+  if (ResetPeakMemory() < 0) GTEST_SKIP() << "this kernel keeps no resettable peak";
+  const long before = StatusKb("VmRSS:");
+  // A pop-in from nothing to full size: a new pixel size every frame, a glyph drawn at each.
+  for (int size = 4; size <= 100; size += 2) {
+    TTF_Font* font = fonts.At(size);
+    ASSERT_NE(font, nullptr);
+    SDL_FreeSurface(TTF_RenderGlyph32_Blended(font, U'あ', SDL_Color{255, 255, 255, 255}));
+    EXPECT_LE(fonts.openSizes(), sdl::SdlFontSet::MaxOpenSizes);
+  }
+  if (!kFreedMemoryLingers) {
+    EXPECT_LT(StatusKb("VmHWM:") - before, 48 * 1024) << "KiB more at the peak";
+  }
+  // The sizes in use stay open: asking again opens nothing.
+  TTF_Font* last = fonts.At(100);
+  EXPECT_EQ(fonts.At(98), fonts.At(98));
+  EXPECT_EQ(fonts.At(100), last);
 }
 
 TEST(FontLocatorTest, FindsAJapaneseFontOrSaysWhichPackageToInstall) {

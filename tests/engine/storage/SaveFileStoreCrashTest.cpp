@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -105,6 +106,7 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
     std::mt19937 rng(20240611);
     int64_t lastSeq = 0;
     int sameAsBackup = 0;
+    int leftoversSwept = 0;
     for (int round = 0; round < 200; ++round) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -130,7 +132,13 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "round " << round << ": the saver stopped by itself, status " << status;
 
+        // A kill before the rename leaves its temporary; opening the store again removes it.
+        const size_t before = dir.Names().size();
         SaveFileStore check(file);
+        leftoversSwept += static_cast<int>(before - dir.Names().size());
+        for (const std::string& name : dir.Names()) {
+            ASSERT_TRUE(name == "bundle.dat" || name == "bundle.dat.bak") << "round " << round << ": left " << name;
+        }
         auto loaded = check.Load();
         ASSERT_TRUE(loaded.Ok()) << "round " << round << ": " << loaded.message;
         std::string why;
@@ -151,12 +159,9 @@ TEST(SaveFileStoreCrash, KilledSaverAlwaysLeavesAWholeSave) {
         }
         lastSeq = seq;
     }
-    // Only leftovers of interrupted writes may sit beside the file and its backup.
-    for (const std::string& name : dir.Names()) {
-        if (name == "bundle.dat" || name == "bundle.dat.bak") continue;
-        EXPECT_EQ(name.rfind(".bundle.dat", 0), 0u) << name;
-    }
+    EXPECT_EQ(dir.Names(), (std::set<std::string>{"bundle.dat", "bundle.dat.bak"}));
     RecordProperty("saves", std::to_string(lastSeq));
+    RecordProperty("leftover_temporaries_swept", leftoversSwept);
     RecordProperty("microseconds_per_save", std::to_string(saveTime.count()));
     RecordProperty("killed_between_backup_and_rename", sameAsBackup);
 }

@@ -332,7 +332,7 @@ TEST_F(SaveFileStoreFile, FailedWritesSayWhy) {
     std::filesystem::create_directories(_file / "x");
     SaveFileStore blocked(_file);
     blocked.Put("a", true);
-    EXPECT_EQ(blocked.Load().status, Status::Unreadable);
+    EXPECT_EQ(blocked.Load().status, Status::ReadError);
     EXPECT_FALSE(blocked.Store());
     EXPECT_EQ(blocked.Get<bool>("a"), true);
     EXPECT_EQ(_dir.Names(), std::set<std::string>{"bundle.dat"});

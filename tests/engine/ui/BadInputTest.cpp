@@ -64,6 +64,21 @@ TEST_F(BadInputTest, TagsThatAreNotTagsShowAsTextAndAreToldOnce) {
   ExpectScreenWorks();
 }
 
+TEST_F(BadInputTest, AHugeFontSizeIsDrawnAtTheBoundAndToldOnce) {
+  auto* a = MakeRect(canvas->transform(), "Huge", {200, 200}, {600, 400})->gameObject()->AddComponent<Label>();
+  a->SetText("<size=100000>ab");
+  Step(3);
+  a->SetText("<size=100000>abc");
+  a->SetFontSize(1e9f);
+  Step(2);
+  for (const TextRun& run : a->parsedText().runs) EXPECT_EQ(run.fontSize, MaxFontSize);
+  const TextLayoutResult& layout = a->layout();
+  ASSERT_FALSE(layout.lines.empty());
+  EXPECT_TRUE(std::isfinite(layout.preferredWidth));
+  EXPECT_EQ(Told("drawn at 5120"), 1);
+  ExpectScreenWorks();
+}
+
 TEST_F(BadInputTest, ZeroSizeRects) {
   // An image and a wrapping label with nothing to fill.
   Image* dot = MakeImage(canvas->transform(), "Dot", {300, 300}, {0, 0});

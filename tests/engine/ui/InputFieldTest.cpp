@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Utf8.h"
 #include "UiTestSupport.h"
 
 namespace engine::testing {
@@ -125,6 +126,41 @@ TEST_F(InputFieldTest, EditingFromPressToEnd) {
   field->SetInteractable(false);
   Focus();
   EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTest, EscapePutsBackTheOriginalWithinTheCurrentLimit) {
+  struct Case {
+    const char* name;
+    std::string original;
+    std::string typed;
+    int limitWhileEditing;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"lowered below the original", "abcde", "", 3, "abc"},
+      {"lowered after typing", "abcde", "xy", 4, "abcd"},
+      {"a pair is never split", "a\U0001F600b", "", 2, "a"},
+      {"japanese to the unit", "あいうえお", "か", 2, "あい"},
+      {"raised: the whole original", "abc", "d", 10, "abc"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetCharacterLimit(0);
+    field->SetTextWithoutNotify(c.original);
+    Focus();
+    if (!c.typed.empty()) Type(c.typed);
+    field->SetCharacterLimit(c.limitWhileEditing);
+    changes.clear();
+    es().SubmitKey(Key::Escape);
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(field->text(), c.expected);
+    EXPECT_EQ(shown->parsedText().plainText, c.expected);
+    EXPECT_EQ(ends.back(), c.expected);
+    EXPECT_LE(utf8::Utf16Length(field->text()), static_cast<std::size_t>(c.limitWhileEditing));
+    // Only a text that differs from the one shown when Escape came is a change.
+    for (const std::string& s : changes) EXPECT_EQ(s, c.expected);
+  }
 }
 
 TEST_F(InputFieldTest, SetTextWithoutNotifyAndAnOwnerThatRefuses) {

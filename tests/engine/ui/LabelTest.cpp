@@ -106,6 +106,25 @@ TEST_F(LabelTest, OverflowModesDropLinesThatDoNotFit) {
   ASSERT_EQ(l->layout().lines.size(), 2u);
   EXPECT_EQ(LineText(*l, l->layout().lines[1]), "cccc dddd…");
   EXPECT_LE(l->layout().lines[1].width, 100.f);
+
+  // A long unwrapped last line is cut at whole characters, wide or emoji, however long it is.
+  l->SetEnableWordWrapping(false);
+  struct Cut {
+    std::string line;
+    const char* shown;
+  };
+  const Cut cuts[] = {
+      {"あいうえおかきくけこ" + std::string(3000, 'x'), "あいうえ…"},
+      {"😀😀😀😀😀😀😀", "😀😀😀😀…"},
+      {"ab😀cdefgh" + EscapeRichText(std::string(3000, '<')), "ab😀cdefg…"},
+  };
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(c.shown);
+    l->SetText("1\n" + c.line + "\n3");
+    ASSERT_EQ(l->layout().lines.size(), 2u);
+    EXPECT_EQ(LineText(*l, l->layout().lines[1]), c.shown);
+    EXPECT_LE(l->layout().lines[1].width, 100.f);
+  }
 }
 
 class FixedMetrics : public ITextMetrics {

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -76,12 +78,84 @@ TEST(RichTextTest, ParsesEveryTagAndShowsWhatIsNotOne) {
       {"<>", "T'<>' s36", 2},
       // noparse shows its content as typed
       {"<noparse><size=99></noparse>!", "T'<size=99>!' s36", 10},
+      {"<noparse><b></NoParse><size=50>x", "T'<b>' s36 | T'x' s50", 4},
+      {"<noparse>a</noparsex>b", "T'a</noparsex>b' s36", 13},
+      {"<noparse>a</noparse", "T'a</noparse' s36", 10},
+      {"<<<color=red>x<<", "T'<<' s36 | T'x<<' s36 #FF0000FF", 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     ParsedText p = ParseRichText(c.input, 36);
     EXPECT_EQ(Describe(p), c.runs);
     EXPECT_EQ(p.characterCount, c.count);
+  }
+}
+
+TEST(RichTextTest, WhatLooksLikeATagButIsNotIsKeptOnce) {
+  ParsedText p = ParseRichText("<b>x<b>y</b><size=zz>1 < 2 <b>", 36);
+  EXPECT_EQ(p.literalTags, (std::vector<std::string>{"<b>", "</b>", "<size=zz>"}));
+}
+
+// Every '<' a player types becomes a <noparse> run, and the field parses again on every key: the
+// work must grow with the text, not with its square. Memory asked for is the measure here (the
+// time is a benchmark's): a lower-cased copy of the rest of the text per run was the fault.
+TEST(RichTextTest, ParsingTakesMemoryInProportionToTheText) {
+  struct Shape {
+    const char* name;
+    std::string text;
+  };
+  const std::string many(4000, '<');
+  std::string distinct;
+  for (int i = 0; i < 1000; ++i) distinct += "<t" + std::to_string(i) + " ";
+  const Shape shapes[] = {
+      {"escaped", EscapeRichText(many)},
+      {"escaped in colour", "<color=red>" + EscapeRichText(many + "abc" + many)},
+      {"raw", many},
+      {"open noparse runs", [] {
+         std::string s;
+         for (int i = 0; i < 2000; ++i) s += "<noparse>x</NOPARSE>";
+         return s;
+       }()},
+      {"distinct non-tags", distinct},
+  };
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    std::size_t bytes = 0;
+    ParsedText p;
+    {
+      testing::AllocationCounter counter;
+      p = ParseRichText(shape.text, 36);
+      bytes = counter.bytes();
+    }
+    EXPECT_GT(p.characterCount, 0);
+    EXPECT_LE(bytes, 64 * shape.text.size() + 4096);
+  }
+  EXPECT_EQ(ParseRichText(EscapeRichText(many), 36).plainText, many);
+}
+
+TEST(RichTextTest, SizesAboveTheBoundAreDrawnAtIt) {
+  struct SizeCase {
+    const char* input;
+    float base;
+    float size;  // of the last run
+    bool bounded;
+  };
+  const SizeCase cases[] = {
+      {"<size=100000>ab", 36, MaxFontSize, true},
+      {"<size=+99999>ab", 36, MaxFontSize, true},
+      {"<size=1e30>ab", 36, MaxFontSize, true},
+      {"ab", 1e6f, MaxFontSize, true},
+      {"<size=-10>ab", 1e6f, MaxFontSize - 10, true},
+      {"<size=5120>ab", 36, 5120, false},
+      {"<size=100000></size>ab", 36, 36, true},
+      {"<size=-50>ab", 36, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    ParsedText p = ParseRichText(c.input, c.base);
+    ASSERT_FALSE(p.runs.empty());
+    EXPECT_EQ(p.runs.back().fontSize, c.size);
+    EXPECT_EQ(p.sizeBounded, c.bounded);
   }
 }
 

@@ -1,0 +1,2 @@
+// The runtime tests' allocation counter, built into this binary too.
+#include "engine/render/AllocationCounter.cpp"
