@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/AddressableManager.h"
+#include "foundation/effects/TransformShaker.h"
 #include "foundation/ui/CustomButton.h"
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
@@ -172,7 +173,7 @@ std::unique_ptr<GameObject> BuildEventScreen() {
     parts.skipButton = skip;
     parts.skipLabel = skipLabel;
     parts.standingPictureManager = manager;
-    parts.screenShaker = shaker->transform();
+    parts.screenShaker = shaker->AddComponent<Vellicor::TransformShaker>();
     player->SetParts(parts);
     screen->SetTalkEventPlayer(player);
     return root;

@@ -14,7 +14,8 @@
 namespace Korvane::Marquet::TalkEventControls {
 
 engine::Task<> ShakingScreen::Do(Marquet::TalkEventPlayer& player) const {
-    player.ShakeScreen();
+    // Not waited for.
+    if (auto* shaker = player.ScreenShaker()) shaker->Shake();
     co_return;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/rx/FirstAsync.h"
 #include "engine/tween/AwaitTween.h"
 #include "engine/tween/FadeTweens.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/FadeScreen.h"
 #include "foundation/StringExtensions.h"
@@ -233,13 +232,6 @@ void TalkEventPlayer::ShowingControlButtons() {
 
 void TalkEventPlayer::HidingControlButtons() {
     if (engine::GameObject* node = _controlButtonsNode.get()) node->SetActive(false);
-}
-
-void TalkEventPlayer::ShakeScreen() {
-    engine::Transform* t = _screenShaker.get();
-    if (!t) return;
-    engine::Tweens::Kill(t, true);
-    engine::DOShakePosition(t, ShakeDuration, ShakeRadius).SetTarget(t).SetLink(gameObject());
 }
 
 bool TalkEventPlayer::CanUseControlButtons() const {

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/CustomMonoBehaviour.h"
+#include "foundation/effects/TransformShaker.h"
 #include "foundation/ui/CustomButton.h"
 #include "story/player/TalkEvent.h"
 #include "story/player/TalkEventLog.h"
@@ -44,8 +45,6 @@ public:
     static constexpr float BackScreenFadeIn = 0.1f;
     static constexpr float BackScreenFadeOut = 0.05f;
     static constexpr float FinishFade = 1;
-    static constexpr float ShakeDuration = 0.5f;
-    static constexpr float ShakeRadius = 30;
 
     TalkEventPlayer() = default;
     TalkEventPlayer(const TalkEventPlayer& other);
@@ -80,8 +79,7 @@ public:
     engine::CanvasGroup* FadeScreen() const { return _fadeScreen.get(); }
     engine::Image* FadeImage() const { return _fadeImage.get(); }
     engine::Image* BgNode() const { return _bgNode.get(); }
-    // Starts the screen shake; not awaited by anyone.
-    void ShakeScreen();
+    Vellicor::TransformShaker* ScreenShaker() const { return _screenShaker.get(); }
     engine::Observable<engine::Unit> OnSkip() const { return _onSkip.AsObservable(); }
     // Cancelled when the play ends or its caller's token fires, and when the player goes.
     engine::CancellationToken PlayToken() const { return _playCancel.Token(); }
@@ -110,7 +108,7 @@ public:
         Scripts::UI::CustomButton* logButton = nullptr;
         engine::Label* skipLabel = nullptr;
         Vellicor::TalkStandingPictureManager* standingPictureManager = nullptr;
-        engine::Transform* screenShaker = nullptr;
+        Vellicor::TransformShaker* screenShaker = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -141,7 +139,7 @@ private:
     engine::Ref<Scripts::UI::CustomButton> _logButton;
     engine::Ref<engine::Label> _skipLabel;
     engine::Ref<Vellicor::TalkStandingPictureManager> _standingPictureManager;
-    engine::Ref<engine::Transform> _screenShaker;
+    engine::Ref<Vellicor::TransformShaker> _screenShaker;
 
     std::vector<std::shared_ptr<const Vellicor::TalkEventControls::TalkEventControl>> _controls;
     std::size_t _nextControl = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
+#include "story/controls/ShakingScreen.h"
 #include "story/script/TalkEventCharacterAssetManager.h"
 #include "story/stage/EmotionSign.h"
 #include "story/stage/TalkStandingPictureManager.h"
@@ -184,6 +185,18 @@ TEST_F(StageTest, ChoicesPopInTurnAndTakeOneAnswer) {
                      ->AddSelectionItem(static_cast<SelectionScreen::ButtonKind>(3), "x", [] {}),
                  std::out_of_range);
     sub.Dispose();
+}
+
+TEST_F(StageTest, TheScreenShakeIsStartedAndNotWaitedFor) {
+    Korvane::Marquet::TalkEventControls::ShakingScreen shake;
+    engine::Transform* stage = player()->ScreenShaker()->transform();
+    const float y = stage->localPosition().y;
+    auto done = shake.Do(*player());
+    EXPECT_TRUE(done.IsCompleted());
+    Step(3);
+    EXPECT_NE(stage->localPosition().y, y);
+    Step(20);
+    EXPECT_FLOAT_EQ(stage->localPosition().y, y);
 }
 
 TEST_F(StageTest, SignsLastTheirSequenceAndRestartFromTheStoredPlace) {
