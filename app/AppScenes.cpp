@@ -2,6 +2,7 @@
 
 #include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
+#include "app/TalkEventDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
@@ -19,6 +20,7 @@
 #include "store/StoreSceneManager.h"
 #include "town/TownSceneManager.h"
 #include "town/making/MakingWindowTemplate.h"
+#include "story/StoryTemplates.h"
 
 namespace app {
 
@@ -26,9 +28,11 @@ void RegisterAppScenes() {
   ArtSheetScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
+  TalkEventDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Scenes::Store::MakingWindowTemplate::Register();
+  Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();
   Korvane::Scripts::Demo::KitGalleryScene::Register();
   Korvane::Scripts::Demo::ComponentGalleryScene::Register();
   Korvane::Scripts::Scenes::Test::TestSceneManager::Register();

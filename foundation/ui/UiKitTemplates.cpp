@@ -17,6 +17,7 @@
 #include "foundation/ui/InstantMessage.h"
 #include "foundation/ui/MessageWindow.h"
 #include "foundation/ui/SystemText.h"
+#include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
 
 namespace Korvane::Scripts::UI {
@@ -27,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
-using Utility::SpriteManager;
+using namespace TemplateLayout;
 
 // The kit's colours: dark cocoa ink on cream, cream on cocoa.
 constexpr Color Ink{0.29f, 0.18f, 0.10f, 1};
@@ -52,41 +53,6 @@ constexpr float NoticeFontSize = 30;
 // Balloon layout.
 constexpr Vector2 BalloonSize{240, 130};
 constexpr float BalloonFontSize = 24;
-
-RectTransform* Rect(GameObject* go, Vector2 size, Vector2 position = {}) {
-    auto* rt = go->GetComponent<RectTransform>();
-    if (!rt) rt = go->AddComponent<RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* Stretch(GameObject* go, Vector2 insetMin = {}, Vector2 insetMax = {}) {
-    auto* rt = go->GetComponent<RectTransform>();
-    if (!rt) rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetOffsetMin(insetMin);
-    rt->SetOffsetMax({-insetMax.x, -insetMax.y});
-    return rt;
-}
-
-engine::Image* Picture(GameObject* go, std::string_view sprite, bool sliced = true) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(SpriteManager::GetAtlasSprite(sprite));
-    if (sliced) image->SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
-engine::Label* Text(GameObject* go, float fontSize, Color color, bool wrap = true) {
-    auto* label = go->AddComponent<engine::Label>();
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetEnableWordWrapping(wrap);
-    label->SetRaycastTarget(false);
-    return label;
-}
 
 struct Button {
     CustomButton* button;

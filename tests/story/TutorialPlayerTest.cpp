@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/save/Save.h"
-#include "data/save/records/RecordsFixture.h"
 #include "engine/core/KeyNotFoundException.h"
 #include "engine/task/CancellationToken.h"
 #include "foundation/MessageSystem.h"
 #include "story/EventEndMessage.h"
 #include "story/EventScreen.h"
 #include "story/EventStartMessage.h"
+#include "story/StoryFixture.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ using Korvane::Scripts::Scenes::Main::MessageSystem;
 using Korvane::Scripts::Scenes::Store::EventEndMessage;
 using Korvane::Scripts::Scenes::Store::EventStartMessage;
 using Kind = TutorialPlayer::TutorialKind;
-using records_testing::RecordsFixture;
+using story_test::StoryFixture;
 
-class TutorialPlayerTest : public RecordsFixture {
+class TutorialPlayerTest : public StoryFixture {
 protected:
     void SetUp() override {
-        RecordsFixture::SetUp();
+        StoryFixture::SetUp();
         _start = MessageSystem::Receive<EventStartMessage>().Subscribe([this](const EventStartMessage& m) {
             events.push_back("start " + m.EventId + (TutorialPlayer::IsPlayed(Kind::BattleStart) ? " played" : ""));
         });
@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         _start.Dispose();
         _end.Dispose();
-        RecordsFixture::TearDown();
+        StoryFixture::TearDown();
     }
 
     std::vector<std::string> events;
@@ -51,7 +51,8 @@ private:
 
 TEST_F(TutorialPlayerTest, PlayMarksTheKindBeforeItsEventRuns) {
     auto play = TutorialPlayer::PlayIfNeeded(Kind::BattleStart, {});
-    ASSERT_TRUE(play.IsCompleted());
+    EXPECT_TRUE(TutorialPlayer::IsPlayed(Kind::BattleStart)) << "marked while the event runs";
+    ASSERT_TRUE(Drive(play));
     EXPECT_TRUE(play.GetResult());
     EXPECT_EQ(events, (std::vector<std::string>{"start tutorial_5 played", "end tutorial_5"}));
     EXPECT_TRUE(TutorialPlayer::IsPlayed(Kind::BattleStart));
@@ -97,12 +98,13 @@ TEST_F(TutorialPlayerTest, KindsWithoutAFlagAreAnError) {
 }
 
 TEST_F(TutorialPlayerTest, AnEventEndsWithItsPresetFlags) {
-    auto play = EventScreen::PlayAsync("story_1", {"met_mayor"}, {});
-    ASSERT_TRUE(play.IsCompleted());
-    EXPECT_EQ(play.GetResult(), EventScreen::FlagSet{"met_mayor"});
+    auto play = EventScreen::PlayAsync("tutorial_11", {"met_mayor"}, {});
+    ASSERT_TRUE(Drive(play));
+    EXPECT_EQ(play.GetResult(), (EventScreen::FlagSet{"met_mayor", "female"}));
     auto plain = EventScreen::PlayAsync("fever_start", {});
-    EXPECT_TRUE(plain.GetResult().empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"start story_1", "end story_1", "start fever_start", "end fever_start"}));
+    ASSERT_TRUE(Drive(plain));
+    EXPECT_EQ(plain.GetResult(), EventScreen::FlagSet{"female"});
+    EXPECT_EQ(events, (std::vector<std::string>{"start tutorial_11", "end tutorial_11", "start fever_start", "end fever_start"}));
 }
 
 } // namespace

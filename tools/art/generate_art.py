@@ -28,7 +28,8 @@ ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
 SCREEN_NAMES = 'Images/screen_sprites.txt'
 HAND_DRAWN = {'icon_friendship_1', 'icon_friendship_2', 'ui_counter_plate', 'icon_coin',
               'icon_popularity', 'icon_gem', 'icon_energy', 'ui_pointer', 'ui_scroll_tile',
-              'tab_store', 'tab_making', 'tab_collecting', 'tab_menu'}
+              'tab_store', 'tab_making', 'tab_collecting', 'tab_menu',
+              'talk_next_arrow', 'story_tiffle_1', 'story_tiffle_2', 'story_bellamy_1', 'story_bellamy_2'}
 
 # Atlas options of the nine-sliced and anchored pictures.
 ATLAS_OPTIONS = {

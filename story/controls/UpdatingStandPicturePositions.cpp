@@ -1,0 +1,20 @@
+#include "story/controls/UpdatingStandPicturePositions.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/rx/FirstAsync.h"
+#include "engine/tween/AwaitTween.h"
+#include "engine/tween/FadeTweens.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/SpriteManager.h"
+#include "foundation/audio/MarquetAudioManager.h"
+#include "story/player/TalkEventPlayer.h"
+
+namespace Korvane::Vellicor::TalkEventControls {
+
+engine::Task<> UpdatingStandPicturePositions::Do(Marquet::TalkEventPlayer& player) const {
+    if (auto* manager = player.StandingPictureManager()) co_await manager->UpdatePositionsAsync();
+}
+
+} // namespace Korvane::Vellicor::TalkEventControls
