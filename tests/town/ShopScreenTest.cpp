@@ -8,7 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/MessageSystem.h"
+#include "story/EventEndMessage.h"
 #include "story/EventStartMessage.h"
+#include "story/EventDriver.h"
+#include "story/StoryTemplates.h"
 #include "town/TownFixture.h"
 #include "town/shop/FriendshipUpdateMessage.h"
 
@@ -18,6 +21,7 @@ using namespace Korvane::Scripts::SaveData;
 using Korvane::Scripts::Scenes::Common::ShopFriendship;
 using Korvane::Scripts::Scenes::Common::StoreRank;
 using Korvane::Scripts::Scenes::Main::MessageSystem;
+using Korvane::Scripts::Scenes::Store::EventEndMessage;
 using Korvane::Scripts::Scenes::Store::EventStartMessage;
 using Korvane::Scripts::Scenes::Store::FriendshipUpdateMessage;
 using Korvane::Scripts::Scenes::Town::ShopScreen;
@@ -26,8 +30,16 @@ class ShopScreenTest : public town_testing::TownFixture {
 protected:
     void SetUp() override {
         TownFixture::SetUp();
+        BuildScreen();
+        Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();
+        Korvane::Scripts::Scenes::Common::Event::StoryTemplates::CreateEventScreen(canvas->transform());
+        Step();
+        ends = MessageSystem::Receive<EventEndMessage>().Subscribe([this](const EventEndMessage&) { ++ended; });
         events = MessageSystem::Receive<EventStartMessage>().Subscribe(
-            [this](const EventStartMessage& m) { played.push_back(m.EventId); });
+            [this](const EventStartMessage& m) {
+                played.push_back(m.EventId);
+                ++started;
+            });
         updates = MessageSystem::Receive<FriendshipUpdateMessage>().Subscribe(
             [this](const FriendshipUpdateMessage& m) { updated.push_back(m.ShopId); });
         auto* go = engine::GameObject::Create("ShopScreen");
@@ -39,13 +51,25 @@ protected:
     void TearDown() override {
         events.Dispose();
         updates.Dispose();
+        ends.Dispose();
         TownFixture::TearDown();
     }
     std::vector<std::string> TakePlayed() { return std::exchange(played, {}); }
+    // Plays every started event to its end like a player.
+    void PlayOut() {
+        for (int i = 0; i < 60 * 600 && ended < static_cast<int>(started); ++i) {
+            if (!story_test::DriveEventOnce([this](const engine::Component* c) { TapAt(ScreenOf(c)); },
+                                            [this](int n) { Step(n); }))
+                Step();
+        }
+        ASSERT_EQ(ended, static_cast<int>(started)) << "every event ends";
+    }
 
     ShopScreen* screen = nullptr;
     engine::GameObject* talk = nullptr;
-    engine::Disposable events, updates;
+    engine::Disposable events, updates, ends;
+    size_t started = 0;
+    int ended = 0;
     std::vector<std::string> played;
     std::vector<int> updated;
 };
@@ -53,9 +77,11 @@ protected:
 TEST_F(ShopScreenTest, TheFirstEventPlaysOnceAndBringsBackWhatItHid) {
     screen->Show(Shop(1));
     EXPECT_EQ(TakePlayed(), std::vector<std::string>{"shop_1_1"});
+    EXPECT_FALSE(Save::Shops().GetFirstEventPlayed(1)) << "set only after the event";
+    PlayOut();
     EXPECT_TRUE(Save::Shops().GetFirstEventPlayed(1));
     EXPECT_TRUE(talk->activeSelf());
-    EXPECT_EQ(talk->GetComponent<engine::CanvasGroup>()->alpha(), 0) << "fades back in";
+    EXPECT_LT(talk->GetComponent<engine::CanvasGroup>()->alpha(), 1) << "fades back in";
     Step(12);
     EXPECT_EQ(talk->GetComponent<engine::CanvasGroup>()->alpha(), 1);
     screen->Show(Shop(1));
@@ -92,6 +118,7 @@ TEST_F(ShopScreenTest, EachCloseRaisesAtMostOneLevelAndTheRankHoldsItBack) {
             SCOPED_TRACE("close " + std::to_string(++n));
             Save::Store().SetRank(StoreRank(close.rank));
             screen->OnMakingWindowClosed();
+            PlayOut();
             EXPECT_EQ(TakePlayed(), close.events);
             EXPECT_EQ(Save::Shops().GetFriendship(1).IntValue(), close.level);
         }
