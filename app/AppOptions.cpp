@@ -9,7 +9,7 @@ namespace app {
 const char* AppOptions::Usage() {
   return "usage: marquet [--scene <name>] [--data-dir <path>] [--assets <path>]\n"
          "               [--frames N [--screenshot out.png] [--fixed-dt]]\n"
-         "  --scene <name>       the scene to start with (default SwitchDemoA: the main scene, then two scenes switching through the fade)\n"
+         "  --scene <name>       the scene to start with (default SplashScene: start-up, then player select or the store)\n"
          "  --data-dir <path>    where the save file, preferences and logs live\n"
          "  --assets <path>      the content folder\n"
          "  --frames N           run N frames headless (offscreen), then stop\n"

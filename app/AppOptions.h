@@ -7,7 +7,7 @@ namespace app {
 
 // What the command line asks of a run.
 struct AppOptions {
-  static constexpr const char* DefaultScene = "SwitchDemoA";
+  static constexpr const char* DefaultScene = "SplashScene";
 
   std::string scene = DefaultScene;
   // Run this many frames headless (offscreen video driver), then stop.

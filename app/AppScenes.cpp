@@ -1,21 +1,40 @@
 #include "app/AppScenes.h"
 
+#include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
 #include "app/UiGalleryScene.h"
+#include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
+#include "foundation/gameclear/GameClearScene.h"
+#include "foundation/playerselect/PlayerSelectScene.h"
+#include "foundation/splash/SplashScene.h"
 #include "foundation/demo/KitGalleryScene.h"
 #include "foundation/demo/SwitchDemoScenes.h"
 #include "foundation/ui/UiKitTemplates.h"
+#include "menu/MenuSceneManager.h"
+#include "menu/records/RecordWindow.h"
+#include "store/StoreSceneManager.h"
+#include "town/TownSceneManager.h"
 
 namespace app {
 
 void RegisterAppScenes() {
+  ArtSheetScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Demo::KitGalleryScene::Register();
   Korvane::Scripts::Demo::SwitchDemoScenes::Register();
+  Korvane::Scripts::Menu::Records::RecordWindow::RegisterTemplate();
+  Korvane::Scripts::Scenes::Splash::SplashScene::Register();
+  Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectScene::Register();
+  Korvane::Scripts::Scenes::GameClear::GameClearScene::Register();
+  // The real main scenes register above as they are built; stand-ins take the names still free.
+  Korvane::Scripts::Scenes::Store::StoreSceneManager::RegisterScene();
+  Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
+  Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
+  Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
 }
 
 }  // namespace app

@@ -345,7 +345,24 @@ class Checker:
         self.check_point_scheme()
         self.check_colors()
         self.check_terms()
+        self.check_sprite_files()
         return self.problems
+
+    def check_sprite_files(self):
+        """Every picture a row, a screen or the code names has a file the game can load."""
+        atlas, raw = sprite_names(self)
+        screen_atlas, screen_raw = screen_sprite_names(self)
+        code_atlas, code_raw = code_sprite_names(os.path.join(self.root, '..'))
+        index = read_atlas_index(self.root)
+        for name in unique_names(atlas + screen_atlas + code_atlas):
+            if name not in index:
+                self.fail(ATLAS_INDEX, None, None, 'sprite "%s" is not in the atlas' % name)
+            elif index[name] is None:
+                self.fail(ATLAS_INDEX, None, None, 'sprite "%s" has no .svg or .png file' % name)
+        for name in unique_names(raw + screen_raw + code_raw):
+            base = os.path.join(self.root, 'Images', 'Raw', name[:-4] if name.endswith('.png') else name)
+            if not (os.path.isfile(base + '.png') or os.path.isfile(base + '.svg')):
+                self.fail('Images/Raw', None, None, 'raw image "%s" has no .png or .svg file' % name)
 
     def require_ids(self, key, ids, why):
         have = self.by_id(key)
@@ -1031,6 +1048,76 @@ def sprite_names(checker):
         return out
 
     return unique(atlas), unique(raw)
+
+
+ATLAS_INDEX = 'Images/Atlases/MainAtlas.spriteatlas'
+SCREEN_SPRITES = 'Images/screen_sprites.txt'
+
+
+def unique_names(names):
+    seen, out = set(), []
+    for n in names:
+        if n not in seen:
+            seen.add(n)
+            out.append(n)
+    return out
+
+
+def read_atlas_index(root):
+    """{sprite name: its file, or None when the folder has none} from the main atlas index."""
+    found, folder = {}, None
+    path = os.path.join(root, ATLAS_INDEX)
+    if not os.path.isfile(path):
+        return found
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            words = line.split()
+            if not words or words[0].startswith('#'):
+                continue
+            if words[0] == 'folder' and len(words) == 2:
+                folder = words[1].rstrip('/')
+                continue
+            files = [os.path.join(root, folder or '', words[0] + ext) for ext in ('.svg', '.png')]
+            found[words[0]] = next((p for p in files if os.path.isfile(p)), None)
+    return found
+
+
+def screen_sprite_names(checker):
+    """(atlas, raw) names listed in Images/screen_sprites.txt: the pictures the screens ask for."""
+    atlas, raw = [], []
+    path = os.path.join(checker.root, SCREEN_SPRITES)
+    if not os.path.isfile(path):
+        return atlas, raw
+    with open(path, encoding='utf-8') as f:
+        for n, line in enumerate(f, 1):
+            line = line.split('#', 1)[0].strip()
+            if not line:
+                continue
+            kind, _, name = line.partition(' ')
+            if kind == 'atlas' and name.strip():
+                atlas.append(name.strip())
+            elif kind == 'raw' and name.strip():
+                raw.append(name.strip())
+            else:
+                checker.fail(SCREEN_SPRITES, n, None, 'expected "atlas <name>" or "raw <name>"')
+    return atlas, raw
+
+
+CODE_FOLDERS = ('foundation', 'store', 'collecting', 'town', 'story', 'menu', 'services', 'app')
+
+
+def code_sprite_names(source_root):
+    """Sprite names written out in the game's code: GetAtlasSprite("x") and GetSprite("x")."""
+    atlas, raw = [], []
+    pattern = re.compile(r'\bGet(Atlas)?Sprite\(\s*"([A-Za-z0-9_.]+)"\s*\)')
+    for folder in CODE_FOLDERS:
+        for dirpath, _, files in os.walk(os.path.join(source_root, folder)):
+            for f in sorted(files):
+                if f.endswith(('.cpp', '.h')):
+                    with open(os.path.join(dirpath, f), encoding='utf-8', errors='replace') as src:
+                        for m in pattern.finditer(src.read()):
+                            (atlas if m.group(1) else raw).append(m.group(2))
+    return atlas, raw
 
 
 def main(argv):

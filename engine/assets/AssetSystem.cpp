@@ -178,7 +178,10 @@ std::shared_ptr<const TextAsset> AssetSystem::LoadTextAsset(std::string_view add
 
 std::shared_ptr<const Sprite> AssetSystem::LoadSprite(std::string_view address) {
   if (auto hit = Cached<Sprite>(address)) return hit;
-  const auto path = Resolve(address);
+  auto path = Resolve(address);
+  // The game names its single pictures "<name>.png"; the content draws them as SVG beside that.
+  if (!path && address.size() > 4 && address.substr(address.size() - 4) == ".png")
+    path = Resolve(std::string(address.substr(0, address.size() - 4)) + ".svg");
   if (!path) return nullptr;
   const auto info = ImageInfo::FromFile(*path);
   if (!info) throw AssetError("not a PNG or SVG image with a size: \"" + std::string(address) + "\"");

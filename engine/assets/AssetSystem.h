@@ -58,7 +58,8 @@ class AssetSystem : public EngineService {
   CsvTable LoadCsv(std::string_view address);
 
   std::shared_ptr<const TextAsset> LoadTextAsset(std::string_view address);
-  // A PNG or SVG image as a sprite named after the file (without extension).
+  // A PNG or SVG image as a sprite named after the file (without extension). An address ending in
+  // ".png" with no such file falls back to the ".svg" of the same name.
   std::shared_ptr<const Sprite> LoadSprite(std::string_view address);
   // A sprite atlas index; see SpriteAtlas for its format.
   std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view address);

@@ -2,12 +2,15 @@
 """Runs the game headless for a few frames and checks the screenshot it writes.
 
 usage: check_screenshot.py MARQUET OUT.png WIDTH HEIGHT [--frames N] [--min-colors N]
-                           [--pixel X,Y,RRGGBB[,TOL]]... [--brightness LO,HI] [-- extra marquet arguments]
+                           [--pixel X,Y,RRGGBB[,TOL]]... [--brightness LO,HI] [--save FILE]
+                           [-- extra marquet arguments]
 --brightness asks that the frame's mean brightness (0 black .. 1 white) lie between LO and HI,
 which tells a scene shown from one half covered by the white fade.
+--save starts the run on a data folder holding that save file.
 Pixels are counted from the top-left corner of the image.
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -68,7 +71,7 @@ def main(argv):
         extra = argv[argv.index("--") + 1:]
         argv = argv[:argv.index("--")]
     exe, out, width, height = argv[1], argv[2], int(argv[3]), int(argv[4])
-    min_colors, pixels, rest, frames, brightness = 8, [], argv[5:], 30, None
+    min_colors, pixels, rest, frames, brightness, save = 8, [], argv[5:], 30, None, None
     while rest:
         flag, value, rest = rest[0], rest[1], rest[2:]
         if flag == "--frames":
@@ -77,6 +80,8 @@ def main(argv):
             brightness = tuple(float(v) for v in value.split(","))
         elif flag == "--min-colors":
             min_colors = int(value)
+        elif flag == "--save":
+            save = value
         elif flag == "--pixel":
             parts = value.split(",")
             pixels.append((int(parts[0]), int(parts[1]), parts[2], int(parts[3]) if len(parts) > 3 else 24))
@@ -87,6 +92,8 @@ def main(argv):
         os.remove(out)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     with tempfile.TemporaryDirectory(prefix="marquet-shot-") as data_dir:
+        if save:
+            shutil.copyfile(save, os.path.join(data_dir, "bundle.dat"))
         cmd = [exe, "--frames", str(frames), "--fixed-dt", "--screenshot", out, "--data-dir", data_dir] + extra
         run = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
     if run.returncode != 0:

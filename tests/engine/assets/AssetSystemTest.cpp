@@ -131,7 +131,7 @@ TEST_F(AssetSystemTest, RawImagesBecomeSpritesNamedByFile) {
   EXPECT_EQ(ending->name(), "ending_1");
   EXPECT_EQ(ending->width(), 720);
   EXPECT_EQ(ending->height(), 1280);
-  EXPECT_EQ(ending->pixelsPerUnit(), 100);
+  EXPECT_EQ(ending->pixelsPerUnit(), 1);  // one world unit per design pixel
   EXPECT_EQ(ending->pivot(), (Vector2{0.5f, 0.5f}));
   EXPECT_EQ(ending->path(), fs::canonical(root / "Images/Raw/ending_1.png"));
   EXPECT_EQ(Assets().LoadSprite("Images/Raw/ending_1.png"), ending);  // cached
@@ -142,6 +142,18 @@ TEST_F(AssetSystemTest, RawImagesBecomeSpritesNamedByFile) {
   EXPECT_EQ(floor->height(), 320);
 
   EXPECT_THROW(Assets().LoadSprite("Images/Raw/broken.png"), AssetError);
+
+  // A ".png" address finds the SVG of the same name when there is no PNG; a PNG comes first.
+  Write("Images/Raw/store_wall_1.svg", Svg("width=\"720\" height=\"480\""));
+  Write("Images/Raw/ending_2.png", Png(720, 1280));
+  Write("Images/Raw/ending_2.svg", Svg("width=\"10\" height=\"10\""));
+  const auto wall = Assets().LoadSprite("Images/Raw/store_wall_1.png");
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(wall->name(), "store_wall_1");
+  EXPECT_EQ(wall->path(), fs::canonical(root / "Images/Raw/store_wall_1.svg"));
+  EXPECT_EQ(wall->width(), 720);
+  EXPECT_EQ(Assets().LoadSprite("Images/Raw/ending_2.png")->width(), 720);
+  EXPECT_EQ(Assets().LoadSprite("Images/Raw/none.png"), nullptr);
 }
 
 TEST_F(AssetSystemTest, AtlasMapsNamesToImageFiles) {

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-// World units are design pixels here: a 100 x 100 sprite at 100 pixels per unit is scaled up.
+// World units are design pixels here; these sprites are made at 100 pixels per unit and scaled up.
 class DrawListBuilderTest : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -27,7 +27,7 @@ class DrawListBuilderTest : public engine::testing::EngineFixture {
     camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
     camera->gameObject()->SetTag("MainCamera");
     camera->SetBackgroundColor(Color(0.1f, 0.2f, 0.3f, 1));
-    sprite = std::make_shared<Sprite>("box", "box.png", 100, 100);
+    sprite = std::make_shared<Sprite>("box", "box.png", 100, 100, Vector2{0.5f, 0.5f}, Vector4{}, 100.f);
   }
 
   SpriteRenderer* MakeSprite(const std::string& name, Transform* parent = nullptr, SortingLayer layer = SortingLayer::Default,
@@ -121,8 +121,20 @@ TEST_F(DrawListBuilderTest, PlacesSpritesThroughTheMainCamera) {
   ExpectCorner(c.uvs[2], {1, 1});
 }
 
+TEST_F(DrawListBuilderTest, ASpriteSpansItsOwnPixelSizeInWorldUnits) {
+  // The world camera shows one unit per design pixel: a 128 x 64 picture covers 128 x 64 of them.
+  Screen::SetResolution(720, 1280);
+  sprite = std::make_shared<Sprite>("walker", "walker.svg", 128, 64);
+  SpriteRenderer* r = MakeSprite("walker");
+  r->transform()->SetLocalScale({1, 1, 1});
+  r->transform()->SetPosition({100, -200, 0});
+  const DrawCommand c = builder.Build().commands.at(0);
+  ExpectCorner(c.corners[0], {360 + 100 - 64, 640 + 200 - 32});
+  ExpectCorner(c.corners[2], {360 + 100 + 64, 640 + 200 + 32});
+}
+
 TEST_F(DrawListBuilderTest, FlipsRotationAndPivot) {
-  sprite = std::make_shared<Sprite>("foot", "foot.png", 100, 50, Vector2{0.5f, 0});
+  sprite = std::make_shared<Sprite>("foot", "foot.png", 100, 50, Vector2{0.5f, 0}, Vector4{}, 100.f);
   SpriteRenderer* r = MakeSprite("foot");
   r->transform()->SetLocalScale({1, 1, 1});
   const Vector2 centre{360, 640};
@@ -223,7 +235,7 @@ TEST_F(DrawListBuilderTest, ParticlesDrawInTheirLayerAsSquares) {
 
 TEST_F(DrawListBuilderTest, InsideAMaskARendererTakesTheMasksShapeInItsOwnColour) {
   SpriteRenderer* target = MakeSprite("target");
-  auto outline = std::make_shared<Sprite>("outline", "outline.png", 50, 100);
+  auto outline = std::make_shared<Sprite>("outline", "outline.png", 50, 100, Vector2{0.5f, 0.5f}, Vector4{}, 100.f);
   auto* mask = target->gameObject()->AddComponent<SpriteMask>();
   mask->SetSprite(outline);
   SpriteRenderer* chip = MakeSprite("chip", target->transform());

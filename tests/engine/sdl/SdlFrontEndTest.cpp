@@ -311,8 +311,9 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   auto* r = GameObject::Create("square")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
   auto scaleTo = [&](float s) { r->transform()->SetLocalScale({s, s, 1}); };
-  // 100 world units are 56.25 pixels. A tween growing it a pixel a frame stays in one size step.
-  for (float s : {100.f, 102.f, 103.6f, 105.1f}) {
+  // 100 world units (its own 100 pixels) are 56.25 screen pixels. A tween growing it a pixel a
+  // frame stays in one size step.
+  for (float s : {1.f, 1.02f, 1.036f, 1.051f}) {
     scaleTo(s);
     Frame();
   }
@@ -321,10 +322,10 @@ TEST_F(SdlFrontEndTest, SvgSpritesAreRasterisedPerSizeStepThenAtTheSizeTheyHold)
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
   Frame(5);
   EXPECT_EQ(app->stats().spriteRasterizations, 2u);
-  scaleTo(400);
+  scaleTo(4);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "a new size step, then that exact size";
-  scaleTo(105.1f);
+  scaleTo(1.051f);
   Frame(3);
   EXPECT_EQ(app->stats().spriteRasterizations, 4u) << "both earlier textures are still cached";
   ExpectColor(Pixel(202, 360), {0, 255, 0});
@@ -339,7 +340,7 @@ TEST_F(SdlFrontEndTest, FlippedAndTurnedSpritesLandWhereTheyArePlaced) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 100, 50));
-  r->transform()->SetLocalScale({400, 400, 1});  // 400 x 200 units: 225 x 112.5 pixels
+  r->transform()->SetLocalScale({4, 4, 1});  // 400 x 200 units: 225 x 112.5 pixels
   struct Case {
     const char* name;
     bool flipX;
@@ -371,7 +372,7 @@ TEST_F(SdlFrontEndTest, AColourPatchInsideASpriteMaskTakesTheMasksShape) {
                               "<circle cx='50' cy='50' r='50' fill='#123456'/></svg>");
   MakeCamera(Color(0, 0, 0));
   GameObject* target = GameObject::Create("target");
-  target->transform()->SetLocalScale({400, 400, 1});  // 400 units: 225 pixels
+  target->transform()->SetLocalScale({4, 4, 1});  // 400 units: 225 pixels
   target->AddComponent<SpriteMask>()->SetSprite(std::make_shared<Sprite>("disc", path, 100, 100));
   auto* chip = GameObject::Create("chip", target->transform())->AddComponent<SpriteRenderer>();
   chip->SetSprite(std::make_shared<Sprite>("square", WriteFile("square.svg",
@@ -390,7 +391,7 @@ TEST_F(SdlFrontEndTest, AMissingSpriteShowsAPlaceholderAndIsReportedOnce) {
   auto sprite = std::make_shared<Sprite>("gone", dir / "gone.png", 100, 100);
   auto* r = GameObject::Create("gone")->AddComponent<SpriteRenderer>();
   r->SetSprite(sprite);
-  r->transform()->SetLocalScale({300, 300, 1});
+  r->transform()->SetLocalScale({3, 3, 1});
   ::testing::internal::CaptureStderr();
   Frame(3);
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -415,7 +416,7 @@ TEST_F(SdlFrontEndTest, ScrolledTexturesRepeat) {
   MakeCamera(Color(0, 0, 0));
   auto* r = GameObject::Create("halves")->AddComponent<SpriteRenderer>();
   r->SetSprite(std::make_shared<Sprite>("halves", path, 64, 64));
-  r->transform()->SetLocalScale({1000, 1000, 1});  // 640 units: 360 pixels wide
+  r->transform()->SetLocalScale({10, 10, 1});  // 640 units: 360 pixels wide
   Frame();
   ExpectColor(Pixel(202 - 90, 360), {255, 0, 0});
   ExpectColor(Pixel(202 + 90, 360), {0, 0, 255});

@@ -1,0 +1,7 @@
+#include "services/reward/RewardButton.h"
+
+namespace Korvane::Marquet::Reward {
+
+void RewardButton::Awake() { Deactivate(); }
+
+} // namespace Korvane::Marquet::Reward
