@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/MessageSystem.h"
 #include "foundation/ui/CustomButton.h"
+#include "foundation/ui/UiKitTemplates.h"
 #include "store/FeverButton.h"
 #include "store/FeverEndMessage.h"
 #include "store/FeverTimer.h"
@@ -156,6 +157,19 @@ TEST_F(FeverAndRankUpTest, TheFirstFeverPlaysItsStoryWithoutPausingAndLaterOnesS
     EXPECT_EQ(Save::Log().GetFeverCount(), 2);
 }
 
+TEST_F(FeverAndRankUpTest, AFullGaugeWithEveryTableEmptyStartsNoFever) {
+    Korvane::Scripts::UI::UiKitTemplates::Register();
+    Save::Store().SetFeverPoint(FeverPoint(1000));
+    Build();
+    manager->StartFeverIfCan({}).Forget();
+    Step(2);
+    EXPECT_TRUE(rt->TakeErrors().empty());
+    EXPECT_FALSE(StoreSaveUtility::IsFever());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Save::Store().GetFeverPoint().IntValue(), 1000);
+    EXPECT_TRUE(feverClick->IsEnabled());
+}
+
 TEST_F(FeverAndRankUpTest, AFeverRunningWhenTheStoreOpensGoesOnToItsEnd) {
     Save::Store().SetFeverTime(TimeSpan::FromSeconds(3));
     Build();
@@ -215,6 +229,23 @@ TEST_F(FeverAndRankUpTest, ARankUpPausesTheStorePlaysTheStoryThenSavesTheRankAnd
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "story_4", "resume"}));
     EXPECT_TRUE(manager->canShowBackgroundSaleResult());
     EXPECT_EQ(dynamic_cast<engine::RecordingStoreReview&>(engine::StoreReview()).ReviewFlowCount(), 1);
+}
+
+TEST_F(FeverAndRankUpTest, TheLastRankUpSavesRankSevenAndDoesNotResumeTheStore) {
+    FinishTutorial();
+    Save::Store().SetRank(StoreRank(6));
+    Save::Store().SetPopularity(Popularity(300));
+    Save::Store().SetTotalSales(Money(450000));
+    Build();
+    manager->DoRankUp({}).Forget();
+    rt->StepUntil([&] { return Save::Store().GetRank().IntValue() == 7; }, 600);
+    Step(5);
+    EXPECT_EQ(Save::Store().GetRank().IntValue(), 7);
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "story_7"}));
+    EXPECT_FALSE(manager->canShowBackgroundSaleResult());
+    manager->UpdateRankUpButton();
+    EXPECT_FALSE(rankUp->gameObject()->activeSelf());
+    rt->TakeErrors();
 }
 
 TEST_F(FeverAndRankUpTest, TheRankUpButtonLeavesToTheRightAndComesBackInPlace) {
