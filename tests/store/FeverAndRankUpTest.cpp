@@ -24,7 +24,14 @@
 #include "store/StoreFixture.h"
 #include "store/StoreSaveUtility.h"
 #include "store/StoreSceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/audio/MarquetAudioManager.h"
+#include "foundation/ui/UiKitTemplates.h"
+#include "story/EventDriver.h"
 #include "story/EventStartMessage.h"
+#include "story/StoryTemplates.h"
 
 namespace {
 
@@ -41,6 +48,7 @@ class FeverAndRankUpTest : public store_testing::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
+        BuildEventScreen();
         sink = engine::GameObject::Create("Sink");
         MessageSystem::Receive<EventStartMessage>()
             .Subscribe([this](const auto& m) { log.push_back(m.EventId); })
@@ -49,6 +57,40 @@ protected:
         MessageSystem::Receive<OnResumeMessage>().Subscribe([this](const auto&) { log.push_back("resume"); }).AddTo(sink);
         MessageSystem::Receive<FeverEndMessage>().Subscribe([this](const auto&) { log.push_back("fever end"); }).AddTo(sink);
     }
+
+    // Stories play on a real event screen, driven like a player by DriveUntil.
+    void BuildEventScreen() {
+        Korvane::Scripts::UI::UiKitTemplates::Register();
+        Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();
+        engine::GameObject* cameraGo = engine::GameObject::Create("Main Camera");
+        cameraGo->SetTag(engine::Camera::MainCameraTag);
+        cameraGo->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraGo->AddComponent<engine::Camera>();
+        canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        Korvane::Scripts::Scenes::Common::Audio::MarquetAudioManager::Create();
+        Korvane::Scripts::Scenes::Common::Event::StoryTemplates::CreateEventScreen(canvas->transform());
+        Step();
+    }
+    void TapAt(engine::Vector2 at) {
+        engine::EventSystem::Current().InjectPointer(at, true);
+        Step();
+        engine::EventSystem::Current().InjectPointer(at, false);
+        Step();
+    }
+    template <class Pred>
+    bool DriveUntil(Pred done, int maxFrames = 60 * 600) {
+        auto tap = [this](const engine::Component* c) {
+            engine::Canvas::ForceUpdateCanvases();
+            TapAt(engine::Canvas::FindFor(c->gameObject())->rootCanvas()->WorldToScreenPoint(c->transform()->position()));
+        };
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            if (!story_test::DriveEventOnce(tap, [this](int n) { Step(n); })) Step();
+        return done();
+    }
+
+    engine::Canvas* canvas = nullptr;
 
     void Build() {
         auto* root = engine::GameObject::Create("Store");
@@ -126,6 +168,7 @@ TEST_F(FeverAndRankUpTest, TheFirstFeverPlaysItsStoryWithoutPausingAndLaterOnesS
 
     manager->StartFeverIfCan({}).Forget();
     Step();
+    ASSERT_TRUE(DriveUntil([] { return StoreSaveUtility::IsFever(); }));
     EXPECT_EQ(log, std::vector<std::string>{"fever_start"});
     EXPECT_TRUE(StoreSaveUtility::IsFever());
     EXPECT_TRUE(feverLook->activeSelf());
@@ -223,7 +266,7 @@ TEST_F(FeverAndRankUpTest, ARankUpPausesTheStorePlaysTheStoryThenSavesTheRankAnd
     ASSERT_TRUE(rankUp->gameObject()->activeSelf());
 
     manager->DoRankUp({}).Forget();
-    rt->StepUntil([&] { return Save::Store().GetRank().IntValue() != 3; });
+    ASSERT_TRUE(DriveUntil([&] { return Save::Store().GetRank().IntValue() != 3; }));
     Step(5);
     EXPECT_EQ(Save::Store().GetRank().IntValue(), 4);
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "story_4", "resume"}));
@@ -238,7 +281,7 @@ TEST_F(FeverAndRankUpTest, TheLastRankUpSavesRankSevenAndDoesNotResumeTheStore) 
     Save::Store().SetTotalSales(Money(450000));
     Build();
     manager->DoRankUp({}).Forget();
-    rt->StepUntil([&] { return Save::Store().GetRank().IntValue() == 7; }, 600);
+    ASSERT_TRUE(DriveUntil([&] { return Save::Store().GetRank().IntValue() == 7; }));
     Step(5);
     EXPECT_EQ(Save::Store().GetRank().IntValue(), 7);
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "story_7"}));
