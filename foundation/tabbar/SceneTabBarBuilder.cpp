@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/ShellLayout.h"
+#include "foundation/effects/NewMark.h"
 
 namespace Korvane::Scripts::Scenes::Main {
 
@@ -31,6 +32,8 @@ Tab MakeTab(engine::Transform* bar, const char* name, float x, const char* icon,
     engine::RectTransform* mark =
         ShellLayout::Node(node->transform(), "NewMark", {size.x / 2 - 30, size.y / 2 - 10}, {72, 40});
     ShellLayout::Picture(mark, "ui_new_mark")->SetRaycastTarget(false);
+    // Pulses in step with every other new mark.
+    mark->gameObject()->AddComponent<Scenes::Common::NewMark>();
     return {button, mark->gameObject()};
 }
 
