@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "foundation/platform/PlatformUtility.h"
 #include "data/master/MD.h"
 #include "data/master/types/AchievementCategory.h"
 #include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
-#include "engine/device/DeviceServices.h"
 #include "foundation/MessageSystem.h"
 #include "foundation/audio/MarquetAudioManager.h"
 #include "menu/achievements/AchievementClearNotifier.h"
@@ -134,7 +134,7 @@ void ItemTable::PutItem(const MasterData::ItemData& itemData, int amount) {
     Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(
         MasterData::Types::AchievementCategory::TableCategory)
         .Forget();
-    if (Save::Config().GetVibration()) engine::Haptics().Play(engine::HapticPreset::Low);
+    if (Save::Config().GetVibration()) Utility::PlatformUtility::PlatformUtility::Vibrate(Utility::PlatformUtility::PlatformUtility::Vibration::Low);
     // The storage cap dropped what did not fit when the table's units went back: give it back.
     // Widened, as a transferred save may hold any count.
     const long long extra = static_cast<long long>(stockBefore) + oldUnits - StorageMax;

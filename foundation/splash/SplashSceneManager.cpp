@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "foundation/platform/PlatformUtility.h"
 #include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/render/BackButton.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/RotateMode.h"
@@ -160,7 +160,7 @@ void SplashSceneManager::OnLoaded() {
             .SetLink(gameObject());
     }
     PlaySe(Se::KiraKira, 1);
-    if (Save::Config().GetVibration()) engine::Haptics().Play(engine::HapticPreset::Middle);
+    if (Save::Config().GetVibration()) Utility::PlatformUtility::PlatformUtility::Vibrate(Utility::PlatformUtility::PlatformUtility::Vibration::Middle);
 }
 
 } // namespace Korvane::Scripts::Scenes::Splash

@@ -16,6 +16,7 @@
 #include "foundation/AddressableManager.h"
 #include "foundation/SpriteManager.h"
 #include "foundation/StringExtensions.h"
+#include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/UiKitTemplates.h"
 
 namespace Korvane::Scripts::Menu::Records {
@@ -27,13 +28,7 @@ using engine::GameObject;
 constexpr engine::Color Ink{0.29f, 0.18f, 0.10f, 1};
 constexpr engine::Color Dim{0.12f, 0.07f, 0.03f, 0.6f};
 
-engine::RectTransform* Stretch(GameObject* go) {
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
+using UI::TemplateLayout::Stretch;
 
 std::unique_ptr<GameObject> BuildRecordWindow() {
     auto root = GameObject::CreateDetached("RecordWindow");

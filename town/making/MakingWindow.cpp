@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "foundation/platform/PlatformUtility.h"
 #include "data/master/MD.h"
 #include "data/rules/Energy.h"
 #include "data/rules/Random.h"
 #include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
-#include "engine/device/DeviceServices.h"
 #include "engine/render/Camera.h"
 #include "engine/rx/FirstAsync.h"
 #include "engine/rx/Timers.h"
@@ -221,7 +221,7 @@ void MakingWindow::SkipStep(engine::Vector2 worldPoint) {
 }
 
 void MakingWindow::Vibrate(int level) {
-    engine::Haptics().Play(level == 0 ? engine::HapticPreset::Low : engine::HapticPreset::Middle);
+    Utility::PlatformUtility::PlatformUtility::Vibrate(level == 0 ? Utility::PlatformUtility::PlatformUtility::Vibration::Low : Utility::PlatformUtility::PlatformUtility::Vibration::Middle);
 }
 
 engine::Task<> MakingWindow::OpenSequence(engine::Ref<MakingWindow> self) {

@@ -13,6 +13,7 @@
 #include "foundation/SpriteManager.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/ui/CustomButton.h"
+#include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
 #include "town/making/MakingTapScreen.h"
 #include "town/making/MakingWindow.h"
@@ -49,23 +50,8 @@ constexpr float ButtonY = -320;
 constexpr Vector2 CloseSize{80, 80};
 constexpr Vector2 ClosePosition{280, 370};
 
-RectTransform* Rect(GameObject* go, Vector2 size, Vector2 position = {}) {
-    auto* rt = go->GetComponent<RectTransform>();
-    if (!rt) rt = go->AddComponent<RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-RectTransform* Stretch(GameObject* go) {
-    auto* rt = go->GetComponent<RectTransform>();
-    if (!rt) rt = go->AddComponent<RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
-    return rt;
-}
+using UI::TemplateLayout::Rect;
+using UI::TemplateLayout::Stretch;
 
 engine::Image* Picture(GameObject* parent, const char* name, std::string_view sprite, Vector2 size, Vector2 position,
                        bool sliced = false) {

@@ -1,7 +1,7 @@
 #include "town/recipes/RecipePurchase.h"
 
+#include "foundation/platform/PlatformUtility.h"
 #include "data/save/Save.h"
-#include "engine/device/DeviceServices.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/audio/MarquetAudioManager.h"
 #include "foundation/ui/InstantMessage.h"
@@ -56,7 +56,7 @@ engine::Task<bool> RecipePurchase::Purchase(const MasterData::RecipeData& recipe
     Save::Store().SubtractMoney(recipeData.Price());
     Main::MessageSystem::Publish(RecipePurchasedMessage(recipeData));
     PlaySe(Se::Pay, 1);
-    if (Save::Config().GetVibration()) engine::Haptics().Play(engine::HapticPreset::Middle);
+    if (Save::Config().GetVibration()) Utility::PlatformUtility::PlatformUtility::Vibrate(Utility::PlatformUtility::PlatformUtility::Vibration::Middle);
     co_return true;
 }
 
