@@ -5,14 +5,16 @@
 
 #include <cstring>
 
+#include "engine/sdl/audio/SdlMixerBackend.h"
+
 namespace engine::sdl {
 
 namespace {
 
-// As SdlMixerBackend opens the mixer.
-constexpr int Frequency = 44100;
-constexpr int Channels = 2;
-constexpr int ChunkSize = 1024;
+// As the game's back end opens the mixer.
+constexpr int Frequency = SdlMixerBackend::Frequency;
+constexpr int Channels = SdlMixerBackend::Channels;
+constexpr int ChunkSize = SdlMixerBackend::ChunkSize;
 
 }  // namespace
 

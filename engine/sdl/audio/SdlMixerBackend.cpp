@@ -21,9 +21,9 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int Frequency = 44100;
-constexpr int Channels = 2;
-constexpr int ChunkSize = 1024;
+constexpr int Frequency = SdlMixerBackend::Frequency;
+constexpr int Channels = SdlMixerBackend::Channels;
+constexpr int ChunkSize = SdlMixerBackend::ChunkSize;
 constexpr int InitialMixChannels = 16;
 constexpr int MaxMixChannels = 128;
 // Pitches closer than this share one resampled chunk.

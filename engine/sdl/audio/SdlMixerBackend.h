@@ -19,6 +19,11 @@ namespace engine::sdl {
 // from the frame loop.
 class SdlMixerBackend final : public IAudioBackend {
  public:
+  // The format the mixer is opened in (the clip decoder opens it alike).
+  static constexpr int Frequency = 44100;
+  static constexpr int Channels = 2;
+  static constexpr int ChunkSize = 1024;
+
   enum class Opening { Now, InBackground };
   // InBackground needs a running engine (the device is taken over in its frame loop) and the SDL
   // video system already started; `beforeOpen` runs on the opening thread first (tests hold it).
