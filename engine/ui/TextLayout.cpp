@@ -20,14 +20,26 @@ struct Item {
   bool space;
   bool newline;
   bool wide;  // a line may break before and after it
+  bool noStart;  // closing punctuation: never the first of a wrapped line
 };
+
+// Japanese line-breaking: commas, stops and closing brackets stay on the line they close.
+bool IsNoStart(char32_t cp) {
+  switch (cp) {
+    case U'、': case U'。': case U'，': case U'．': case U'・': case U'：': case U'；': case U'！': case U'？':
+    case U'）': case U'」': case U'』': case U'】': case U'〉': case U'》': case U'〕': case U'…': case U'ー':
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::vector<Item> Itemize(const ParsedText& text, const ITextMetrics& m) {
   std::vector<Item> items;
   for (int r = 0; r < static_cast<int>(text.runs.size()); ++r) {
     const TextRun& run = text.runs[static_cast<size_t>(r)];
     if (run.kind == TextRun::Kind::Sprite) {
-      items.push_back({r, 0, 0, run.firstCharacter, run.fontSize, run.fontSize, false, false, true});
+      items.push_back({r, 0, 0, run.firstCharacter, run.fontSize, run.fontSize, false, false, true, false});
       continue;
     }
     int ch = run.firstCharacter;
@@ -36,7 +48,7 @@ std::vector<Item> Itemize(const ParsedText& text, const ITextMetrics& m) {
       char32_t cp = utf8::Next(run.text, i);
       bool nl = cp == '\n';
       items.push_back({r, b, i, ch++, nl ? 0.f : m.Advance(cp, run.fontSize), run.fontSize, cp == ' ' || cp == '\t',
-                       nl, DefaultTextMetrics::IsWide(cp)});
+                       nl, DefaultTextMetrics::IsWide(cp), IsNoStart(cp)});
     }
   }
   return items;
@@ -48,28 +60,35 @@ std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<Item>& items
   size_t start = 0;
   float width = 0;
   size_t lastBreak = 0;  // a line may end before this index; 0: none yet
+  size_t prevBreak = 0;  // the opportunity before it, for when closing punctuation takes it back
+  auto breakBefore = [&](size_t at) {
+    if (at == lastBreak) return;
+    prevBreak = lastBreak;
+    lastBreak = at;
+  };
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& it = items[i];
     if (it.newline) {
       lines.emplace_back(start, i);
       start = i + 1;
       width = 0;
-      lastBreak = 0;
+      lastBreak = prevBreak = 0;
       continue;
     }
-    if (it.wide && i > start) lastBreak = i;
+    if (it.noStart && lastBreak == i) lastBreak = prevBreak;
+    if (it.wide && !it.noStart && i > start) breakBefore(i);
     if (!it.space && width + it.advance > maxWidth && i > start) {
       size_t cut = lastBreak > start ? lastBreak : i;
       lines.emplace_back(start, cut);
       start = cut;
       while (start < items.size() && items[start].space) ++start;  // the break eats the spaces
       width = 0;
-      lastBreak = 0;
+      lastBreak = prevBreak = 0;
       for (size_t k = start; k < i; ++k) width += items[k].advance;
       if (start > i) i = start - 1;
     }
     width += it.advance;
-    if (it.space || it.wide) lastBreak = i + 1;
+    if (it.space || it.wide) breakBefore(i + 1);
   }
   lines.emplace_back(start, items.size());
   return lines;

@@ -72,6 +72,13 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenWideCharacters) {
   l->SetText("あいうえおかき");
   ASSERT_EQ(l->layout().lines.size(), 2u);
   EXPECT_EQ(LineText(*l, l->layout().lines[0]), "あいうえお");
+  // A comma or stop never starts a wrapped line: the character before it goes down with it.
+  l->SetText("あいうえお、かき");
+  ASSERT_EQ(l->layout().lines.size(), 2u);
+  EXPECT_EQ(LineText(*l, l->layout().lines[0]), "あいうえ");
+  EXPECT_EQ(LineText(*l, l->layout().lines[1]), "お、かき");
+  l->SetText("あいうえお。」かき");
+  EXPECT_EQ(LineText(*l, l->layout().lines.at(1)), "お。」かき");
 
   l->SetEnableWordWrapping(false);
   EXPECT_EQ(l->layout().lines.size(), 1u);
