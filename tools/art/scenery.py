@@ -324,7 +324,8 @@ def ending(looks):
     w, h = STORY
     s = Svg(w, h, outline_px=4)
     town(s, w, h, True)
-    s.group('translate(360 1180) scale(5.2) translate(-32 -60)')
+    # The shopkeeper stands above the two buttons along the bottom edge.
+    s.group('translate(360 1090) scale(5.2) translate(-32 -60)')
     characters.figure(s, characters.PLAYERS[looks], 'down', 1, held=False)
     s.end()
     return s.text()
