@@ -35,6 +35,7 @@ public:
     void Consume(SalesCoinType type);
 
     int SpawnCount() const { return _spawnCount; }
+    engine::RectTransform* coinDropRect() const { return _coinDropRect.get(); }
     // Idle coins in the pool.
     int PooledCount() const;
 
