@@ -35,8 +35,16 @@ protected:
     static constexpr float TableY = -100;
     static constexpr float Dt = 1.0f / 60.0f;
 
+    // Also called again by tests that loop over whole runs.
     void SetUp() override {
         StoreFixture::SetUp();
+        if (!ExtraItems().empty()) WriteItems(ExtraItems());
+        floor = {};
+        tables = nullptr;
+        sales.clear();
+        seen.clear();
+        arrivals.clear();
+        bonusArrivals.clear();
         Korvane::Scripts::UI::UiKitTemplates::Register();
         auto* cameraGo = engine::GameObject::Create("Main Camera");
         cameraGo->SetTag(engine::Camera::MainCameraTag);
@@ -49,6 +57,9 @@ protected:
             .Subscribe([this](const Store::SalesMessage& m) { sales.push_back(m); })
             .AddTo(sink);
     }
+
+    // Item rows beyond the store fixture's, written before any record is read.
+    virtual std::string ExtraItems() const { return ""; }
 
     void BuildTables() {
         auto* root = engine::GameObject::Create("Tables");
