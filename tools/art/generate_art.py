@@ -77,6 +77,8 @@ def picture(name, rows):
         return items.item(int(p[1]))
     if name.startswith('shop_coin_'):
         return ui.coin(p[2], int(p[3]))
+    if name.startswith('shop_pickup_'):
+        return ui.pickup(p[2])
     if name.startswith('icon_town_shop_'):
         return ui.town_shop(int(p[3]))
     if name.startswith('making_tool_'):
