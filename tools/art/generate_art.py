@@ -40,6 +40,8 @@ ATLAS_OPTIONS = {
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
     'ui_counter_plate': 'border=26,26,26,26',
+    'ui_cell': 'border=20,20,20,20', 'ui_select_frame': 'border=22,22,22,22', 'ui_lock_cover': 'border=20,20,20,20',
+    'ui_price_plate': 'border=14,14,14,14',
 }
 
 
@@ -124,6 +126,9 @@ def picture(name, rows):
         'ui_tab_1': lambda: ui.tab(False), 'ui_tab_2': lambda: ui.tab(True), 'ui_plate': ui.plate,
         'ui_balloon': ui.balloon, 'ui_gauge_frame': lambda: ui.gauge('frame'),
         'ui_gauge_fill': lambda: ui.gauge('fill'), 'ui_new_mark': ui.new_mark, 'ui_sparkle': ui.sparkle,
+        'ui_cell': ui.cell, 'ui_select_frame': ui.select_frame, 'ui_check': ui.check, 'ui_lock_cover': ui.lock_cover,
+        'ui_padlock': ui.padlock, 'ui_price_plate': ui.price_plate, 'store_post_box': ui.post_box,
+        'store_adviser_balloon': ui.adviser_balloon, 'store_badge_shelf': ui.badge_shelf,
     }
     if name in simple:
         return simple[name]()
