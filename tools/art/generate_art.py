@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
 
+import battle  # noqa: E402
 import characters  # noqa: E402
 import check_content  # noqa: E402
 import items  # noqa: E402
@@ -40,6 +41,7 @@ ATLAS_OPTIONS = {
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
     'ui_counter_plate': 'border=26,26,26,26',
+    'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
 }
 
 
@@ -125,6 +127,16 @@ def picture(name, rows):
     }
     if name in simple:
         return simple[name]()
+    if name.startswith('shot_'):
+        return battle.shot(name[len('shot_'):])
+    battle_pictures = {
+        'battle_charge_spark': battle.charge_spark, 'battle_shadow': battle.shadow,
+        'battle_guard_button': battle.guard_button, 'battle_auto_box': battle.auto_box,
+        'battle_auto_tick': battle.auto_tick, 'battle_hp_frame': lambda: battle.hp_gauge('frame'),
+        'battle_hp_fill': lambda: battle.hp_gauge('fill'),
+    }
+    if name in battle_pictures:
+        return battle_pictures[name]()
     if name.startswith('effect_fever_'):
         return ui.fever_effect(int(p[2]))
     if name.startswith('effect_rank_up_'):
