@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
 
 import characters  # noqa: E402
+import collecting_screens  # noqa: E402
 import check_content  # noqa: E402
 import items  # noqa: E402
 import monsters  # noqa: E402
@@ -40,6 +41,8 @@ ATLAS_OPTIONS = {
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
     'ui_counter_plate': 'border=26,26,26,26',
+    'map_select_frame': 'border=30,30,30,30', 'map_item_slot': 'border=20,20,20,20',
+    'battle_guard_button': 'border=40,30,30,30', 'quest_banner_strip': 'border=8,16,8,16',
 }
 
 
@@ -61,6 +64,9 @@ def read_screen_names(root):
 
 def picture(name, rows):
     """The SVG text of a generated picture, or None when no generator draws that name."""
+    drawn = collecting_screens.picture(name)
+    if drawn is not None:
+        return drawn
     p = name.split('_')
     if p[0] == 'chara':
         return characters.walker(characters.CAST[int(p[1])], p[2], int(p[3]))
