@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(HERE, '..'))
 
 import battle  # noqa: E402
 import characters  # noqa: E402
+import collecting_screens  # noqa: E402
 import check_content  # noqa: E402
 import items  # noqa: E402
 import monsters  # noqa: E402
@@ -44,6 +45,8 @@ ATLAS_OPTIONS = {
     'ui_cell': 'border=20,20,20,20', 'ui_select_frame': 'border=22,22,22,22', 'ui_lock_cover': 'border=20,20,20,20',
     'ui_price_plate': 'border=14,14,14,14',
     'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
+    'map_select_frame': 'border=30,30,30,30', 'map_item_slot': 'border=20,20,20,20',
+    'quest_guard_button': 'border=40,30,30,30', 'quest_banner_strip': 'border=8,16,8,16',
 }
 
 
@@ -65,6 +68,9 @@ def read_screen_names(root):
 
 def picture(name, rows):
     """The SVG text of a generated picture, or None when no generator draws that name."""
+    drawn = collecting_screens.picture(name)
+    if drawn is not None:
+        return drawn
     p = name.split('_')
     if p[0] == 'chara':
         return characters.walker(characters.CAST[int(p[1])], p[2], int(p[3]))
