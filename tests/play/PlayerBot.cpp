@@ -183,7 +183,7 @@ void PlayerBot::Launch() {
     _launched = true;
 }
 
-void PlayerBot::Relaunch(engine::TimeSpan away) {
+void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     namespace fs = std::filesystem;
     _rt->engine().QueueApplicationPause(true);
     Step();
@@ -194,7 +194,7 @@ void PlayerBot::Relaunch(engine::TimeSpan away) {
     _rt.reset();
     _rt = std::make_unique<engine::testing::TestRuntime>();
     _rt->clock().Advance(now - _rt->clock().UtcNow() + away);
-    fs::copy(keep, _rt->dataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (!wipeData) fs::copy(keep, _rt->dataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(keep);
     Launch();
 }

@@ -62,7 +62,8 @@ public:
     void Launch();
     // Ends this run (as the app being closed: it pauses first, so the game saves) and starts a
     // new process on the same data folder, `away` later on the clock.
-    void Relaunch(engine::TimeSpan away = engine::TimeSpan::Zero());
+    // With `wipeData` the data folder is gone at the new start, as after clearing the app's data.
+    void Relaunch(engine::TimeSpan away = engine::TimeSpan::Zero(), bool wipeData = false);
     // Leaves the app for `away` of real time and comes back.
     void LeaveFor(engine::TimeSpan away);
 

@@ -56,6 +56,18 @@ TEST(SmokeRun, AFirstLaunchReachesTheStoreAndASecondFindsEverythingWhereItWasLef
     EXPECT_TRUE(bot.ok()) << bot.failure();
 }
 
+// Clearing the app's data between two launches starts a new game, cleanly.
+TEST(SmokeRun, ALaunchAfterTheDataFolderWasRemovedStartsANewGame) {
+    PlayerBot bot;
+    ASSERT_TRUE(FirstLaunch(bot, "Mia")) << bot.failure();
+    bot.BeginStep("launch on an empty folder");
+    bot.Relaunch(engine::TimeSpan::FromDays(1), true);
+    ASSERT_TRUE(bot.WaitFor("the player select", [&] { return bot.SceneShown("PlayerSelectScene"); })) << bot.failure();
+    EXPECT_EQ(Save::Player().GetName(), "");
+    bot.CheckInvariants();
+    EXPECT_TRUE(bot.ok()) << bot.failure();
+}
+
 // A broken game must stop the bot with the step it was stuck at, within its budget.
 TEST(SmokeRun, AGoalThatIsNeverReachedFailsWithItsStep) {
     PlayerBot bot;
