@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/master/MD.h"
 #include "data/save/Save.h"
+#include "data/save/SaveDataManager.h"
+#include "story/TutorialPlayer.h"
 #include "play/PlayerBot.h"
 
 namespace {
@@ -85,6 +88,37 @@ TEST(SmokeRun, ALaunchAfterTheDataFolderWasRemovedStartsANewGame) {
     EXPECT_EQ(Save::Player().GetName(), "");
     bot.CheckInvariants();
     EXPECT_TRUE(bot.ok()) << bot.failure();
+}
+
+// A save whose values sit at their range ends (as a transferred one may): the game starts, shows
+// them, and plays on without a crash or a value out of range.
+TEST(SmokeRun, ASaveAtEveryRangeEndPlaysOn) {
+    using namespace Korvane::Scripts;
+    PlayerBot bot;
+    {
+        Save::DoLoad();
+        Save::Player().SetName("MMMMMMMM");
+        Save::Log().SetGameplayCount(1);
+        Scenes::Common::TutorialPlayer::DisableTutorials();
+        Save::Store().SetMoney(Scenes::Common::Money(Scenes::Common::Money::MaxValue));
+        Save::Store().SetTotalSales(Scenes::Common::Money(Scenes::Common::Money::MaxValue));
+        Save::Store().SetRank(Scenes::Common::StoreRank(Scenes::Common::StoreRank::MaxValue));
+        Save::Store().SetFeverTime(engine::TimeSpan::FromDays(9999));
+        Save::Store().SetFeverCoolTime(engine::TimeSpan::FromDays(9999));
+        Save::Store().SetBonusCustomerCoolTime(engine::TimeSpan::FromDays(9999));
+        for (const auto& item : MasterData::MD::Item().GetAllData()) Save::Items().SetStock(item.Id(), 999);
+        for (const auto& letter : MasterData::MD::Letter().GetAllData()) Save::Letters().SetPosted(letter.Id(), true);
+        Save::Letters().SetWaitTime(engine::TimeSpan::FromDays(9999));
+        ASSERT_TRUE(Save::DoSave(true));
+        SaveData::SaveDataManager::RecreateInstance();
+    }
+    bot.BeginStep("launch on a save at its range ends");
+    bot.Launch();
+    ASSERT_TRUE(bot.WaitFor("the store", [&] { return bot.SceneShown("StoreScene"); }, 1200)) << bot.failure();
+    bot.Step(600);
+    bot.CheckInvariants();
+    EXPECT_TRUE(bot.ok()) << bot.failure();
+    EXPECT_EQ(Save::Store().GetMoney().IntValue(), Scenes::Common::Money::MaxValue);
 }
 
 // A broken game must stop the bot with the step it was stuck at, within its budget.
