@@ -23,6 +23,7 @@
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
 #include "store/windows/SellingItemSelectWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -291,6 +292,7 @@ void StoreScene::Build() {
 
 void StoreScene::Register() {
     SellingItemSelectWindow::RegisterTemplate();
+    TableUpgradeWindow::RegisterTemplate();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 

@@ -24,6 +24,8 @@
 #include "store/windows/SellingItemListCellButton.h"
 #include "store/windows/SellingItemSelectWindow.h"
 #include "store/windows/SellingItemSortButton.h"
+#include "store/windows/TableUpgradeWindow.h"
+#include "engine/ui/RichText.h"
 #include "story/EventDriver.h"
 #include "story/EventStartMessage.h"
 #include "story/TutorialPlayer.h"
@@ -165,6 +167,64 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     // The stand-in pick-ups pay each sale in at once.
     EXPECT_EQ(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0);
     EXPECT_GT(Save::Store().GetMoney().IntValue(), 0);
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+TEST_F(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscapedThenBuysATable) {
+    TutorialPlayer::DisableTutorials();
+    Save::Log().SetNotificationRequested(true);
+    Save::Player().SetName("<b>Mia</b>");
+    Save::Store().SetMoney(Korvane::Scripts::Scenes::Common::Money(5000));
+    Save::Items().SetStock(1, 10);
+    StoreSaveUtility::SetTableItemFromStorage(1, 1, 10);
+    StoreSaveUtility::StartBackgroundSale();
+    ASSERT_TRUE(Save::BackgroundSale().IsStarted());
+    clock().Advance(engine::TimeSpan::FromHours(2));
+    Start("StoreScene");
+    ASSERT_TRUE(StepUntilShown("StoreScene"));
+
+    MessageWindow* dialog = NextDialog();
+    ASSERT_NE(dialog, nullptr);
+    const std::string text = dialog->messageLabel()->text();
+    EXPECT_NE(text.find(engine::EscapeRichText("<b>Mia</b>")), std::string::npos) << text;
+    const auto fromAway = [this] {
+        return std::count_if(sales.begin(), sales.end(), [](const SalesMessage& m) { return m.TableId == 0; });
+    };
+    // The away sale's pick-ups wait for the dialog.
+    EXPECT_EQ(fromAway(), 0);
+    Answer(dialog->okButton());
+    EXPECT_EQ(fromAway(), 1);
+    EXPECT_EQ(Save::StoreTables().GetItem(1).second, 0);  // everything sold while away
+    EXPECT_FALSE(Save::BackgroundSale().IsStarted());
+
+    // The adviser's menu, its table upgrade, one table bought: the second table shows.
+    auto* adviser = Find<StoreAdviser>();
+    ASSERT_NE(adviser, nullptr);
+    Step(5);
+    TapAnything(adviser);
+    ASSERT_TRUE(rt->StepUntil([&] { return adviser->IsWindowOpen(); }, 30));
+    engine::GameObject* upgradeButton = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] {
+        for (auto* b : engine().scenes().FindObjectsByType<Korvane::Scripts::UI::CustomButton>())
+            if (b->gameObject()->name() == "TableUpgradeButton" && b->gameObject()->activeInHierarchy())
+                upgradeButton = b->gameObject();
+        return upgradeButton != nullptr;
+    }, 30));
+    Step(10);
+    TapAnything(upgradeButton->transform());
+    TableUpgradeWindow* window = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] {
+        window = Find<TableUpgradeWindow>();
+        return window && window->windowController()->IsOpened();
+    }, 30));
+    const int money = Save::Store().GetMoney().IntValue();
+    ASSERT_FALSE(Table(2)->gameObject()->activeSelf());
+    TapAnything(window->tableUpgradeButton());
+    EXPECT_EQ(Save::Store().GetTableLevel().IntValue(), 2);
+    EXPECT_EQ(Save::Store().GetMoney().IntValue(), money - 300);
+    EXPECT_TRUE(Table(2)->gameObject()->activeSelf());
+    EXPECT_EQ(window->upgradeText()->text(), "2 -> 3");
+    EXPECT_EQ(fromAway(), 1);
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
