@@ -22,6 +22,8 @@
 #include "store/standin/SalesCollector.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
+#include "store/windows/SellingItemSelectWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -251,7 +253,14 @@ void StoreScene::Build() {
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Transform* windows = L::Stretch(canvas, "Windows")->transform();
-    (void)windows;
+    for (ItemTable* table : tables->gameObject()->GetComponentsInChildren<ItemTable>(true)) {
+        table->SetSelectWindowOpener([windows](ItemTable& t) {
+            engine::Ref<ItemTable> chosenFor(&t);
+            SellingItemSelectWindow::Create(windows)->Open([chosenFor](const MasterData::ItemData& item) {
+                if (chosenFor) chosenFor->PutItem(item);
+            });
+        });
+    }
 
     // Stand-ins until the later store work lands, all made here and nowhere else.
     StandIn::InteriorArt::Build(interior->transform());
@@ -282,6 +291,8 @@ void StoreScene::Build() {
 }
 
 void StoreScene::Register() {
+    SellingItemSelectWindow::RegisterTemplate();
+    TableUpgradeWindow::RegisterTemplate();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 
