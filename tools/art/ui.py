@@ -23,6 +23,20 @@ def coin(metal, frame):
     return s.text()
 
 
+def pickup(kind):
+    """A sale's popularity star or energy bolt in flight: the counter's sign on a soft glow."""
+    s = Svg(40, 40, (40, 40), outline_px=2.2)
+    glow = {'popularity': 'pink', 'energy': 'lime'}[kind]
+    s.circle(20, 20, 17, glow + ':light', None, lit=False, opacity=0.55)
+    if kind == 'popularity':
+        s.poly(star_points(20, 21, 13, 5.6), 'pink')
+        s.shine(16, 16, 2.6, 1.5)
+    else:
+        s.path('M23 5 L10 22 L19 22 L16 35 L30 16 L21 16 Z', 'green')
+        s.shine(19, 12, 1.4, 3.2, rotate=35)
+    return s.text()
+
+
 def town_shop(n):
     s = Svg(96, 96, (48, 48))
     _, b, _ = scenery.SHOPS[n]
