@@ -12,6 +12,7 @@
 #include "collecting/battle/BattleLooks.h"
 #include "collecting/battle/BattleScreenLayout.h"
 #include "collecting/battle/BattleTemplates.h"
+#include "collecting/battle/ChallengeBossImageEffectPlayer.h"
 #include "collecting/battle/CriticalIndicator.h"
 #include "collecting/battle/DamageEffectPlayer.h"
 #include "collecting/battle/DamageIndicator.h"
@@ -271,6 +272,11 @@ TEST_F(BattleVisualsTest, HitsFlashAndShowOneHitSpriteAtATimeButNotOnAGuard) {
     hitOnce();
     Step(4);  // 0.117 s after the first hit
     EXPECT_FLOAT_EQ(Blend(body), 0.0f);
+    // Each hit shakes the picture, not the soldier, and the picture settles where it was.
+    EXPECT_NE(body->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(member->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    Step(15);
+    EXPECT_EQ(body->transform()->localPosition(), (engine::Vector3{0, 0, 0}));
 }
 
 TEST_F(BattleVisualsTest, CriticalHitsPopTheStrikersPictureOncePerHalfSecond) {
@@ -305,6 +311,34 @@ TEST_F(BattleVisualsTest, CriticalHitsPopTheStrikersPictureOncePerHalfSecond) {
     EXPECT_FLOAT_EQ(group->alpha(), 0);
     monster->Damage(SoldierShot(1, 1));  // over: a new one
     EXPECT_FLOAT_EQ(group->alpha(), 1);
+}
+
+TEST_F(BattleVisualsTest, TheFirstStrikeEndsTheSoldiersOutlineAndTheBossPictureSwitchesItsOwn) {
+    const auto* prefab = Utility::AddressableManager::LoadPrefab<BattlePartyMember>("Prefabs/Battler_3.prefab");
+    auto* member = GameObject::Instantiate(*prefab);
+    auto* material = BodyOf(member)->material().get();
+    EXPECT_TRUE(material->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
+    member->OnAttack.OnNext();
+    EXPECT_FALSE(material->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
+    BattleLooks::SetOutline(material, true);
+    member->OnAttack.OnNext();  // only the first strike switches it
+    EXPECT_TRUE(material->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
+
+    auto makeImage = [](const char* name) {
+        auto* go = GameObject::Create(name);
+        go->AddComponent<engine::RectTransform>();
+        return go->AddComponent<engine::Image>();
+    };
+    engine::Image* boss = makeImage("Boss");
+    engine::Image* other = makeImage("Other");
+    auto* effect = boss->gameObject()->AddComponent<ChallengeBossImageEffectPlayer>();
+    effect->SetImage(boss);
+    effect->PlayShaderEffect();
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(boss->materialForDrawing()->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
+    EXPECT_FALSE(other->material()->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
+    effect->StopShaderEffect();
+    EXPECT_FALSE(boss->materialForDrawing()->IsKeywordEnabled(BattleLooks::OutlineKeyword()));
 }
 
 TEST_F(BattleVisualsTest, ChallengeModeOutlinesTheMonsterFromItsSecondFrameUntilItDies) {
