@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/ArtSheetScene.h"
+#include "app/BattleDemoScene.h"
 #include "app/DemoScene.h"
 #include "app/StoryTextDemoScene.h"
 #include "app/TalkEventDemoScene.h"
@@ -27,6 +28,7 @@ namespace app {
 
 void RegisterAppScenes() {
   ArtSheetScene::Register();
+  BattleDemoScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();

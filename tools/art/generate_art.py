@@ -140,6 +140,8 @@ def picture(name, rows):
     }
     if name in simple:
         return simple[name]()
+    if name.startswith('dungeon_ground_'):
+        return battle.ground(int(p[2]))
     if name.startswith('shot_'):
         return battle.shot(name[len('shot_'):])
     battle_pictures = {
