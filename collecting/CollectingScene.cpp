@@ -189,6 +189,8 @@ void Build(engine::Scene&) {
 void CollectingScene::Register() {
     Dungeon::BattleTemplates::Register();
     CollectingTemplates::Register();
+    // The scene's event screen plays the quest tutorials.
+    Common::Event::StoryTemplates::Register();
     engine::SceneManager::RegisterGlobal(CollectingSceneManager::SceneName, &Build);
 }
 
