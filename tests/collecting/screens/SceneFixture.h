@@ -43,6 +43,7 @@ protected:
         ShellFixture::SetUp();
         for (int k = 1; k <= 19; ++k) TutorialPlayer::SetPlayed(static_cast<Kind>(k));
         Save::Player().SetName("Mia");
+        Save::Log().SetGameplayCount(1);
         Save::Store().SetRank(Korvane::Scripts::Scenes::Common::StoreRank(2));
         Save::Store().AddMoney(Korvane::Scripts::Scenes::Common::Money(400));  // 100 to start with
         // One dungeon cleared: parties of two.
