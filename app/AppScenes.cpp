@@ -2,6 +2,7 @@
 
 #include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
+#include "app/StoryTextDemoScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
@@ -29,6 +30,7 @@ void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
+  StoryTextDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Scenes::Store::MakingWindowTemplate::Register();

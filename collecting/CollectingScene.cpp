@@ -156,7 +156,7 @@ void Build(engine::Scene&) {
     ShellLayout::Picture(notice, "map_level_up_notice")->SetRaycastTarget(false);
 
     engine::Label* guardLabel = nullptr;
-    UI::CustomButton* guard = ShellLayout::Button(canvas, "GuardButton", GuardPosition, GuardSize, "battle_guard_button",
+    UI::CustomButton* guard = ShellLayout::Button(canvas, "GuardButton", GuardPosition, GuardSize, "quest_guard_button",
                                                   "Battle/Guard", 40, &guardLabel);
     guard->gameObject()->AddComponent<Dungeon::GuardButton>()->SetParts(processor, guard, guardLabel, guard->image());
     engine::Label* autoLabel = nullptr;

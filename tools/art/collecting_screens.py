@@ -142,5 +142,5 @@ def picture(name):
     simple = {'map_star': star, 'map_select_frame': select_frame, 'map_item_slot': item_slot,
               'map_level_up_notice': level_up_notice, 'ui_plus': lambda: plus_minus(True),
               'ui_minus': lambda: plus_minus(False), 'ui_tick_box': tick_box, 'ui_tick': tick,
-              'battle_guard_button': guard_button, 'quest_banner_strip': banner_strip}
+              'quest_guard_button': guard_button, 'quest_banner_strip': banner_strip}
     return simple[name]() if name in simple else None
