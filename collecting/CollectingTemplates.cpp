@@ -155,7 +155,9 @@ std::unique_ptr<GameObject> BuildPartyWindow() {
     Caption(bossStats->transform(), "AttackCaption", {-70, -46}, {100, 40}, "PartyWindow/Attack", 26, Cream);
     engine::Label* bossAttack = Value(bossStats->transform(), "Attack", {50, -46}, {150, 40}, 30, Cream);
     auto* bossDisplayer = bossNode->gameObject()->AddComponent<PartySelect::DungeonBossConditionDisplayer>();
-    bossDisplayer->SetParts(bg, boss, bossHp, bossAttack, challengeMark->gameObject());
+    auto* outline = bossPicture->gameObject()->AddComponent<Dungeon::ChallengeBossImageEffectPlayer>();
+    outline->SetImage(boss);
+    bossDisplayer->SetParts(bg, boss, bossHp, bossAttack, challengeMark->gameObject(), outline);
 
     // The party walking in its formation, and its totals.
     RectTransform* partyNode = ShellLayout::Node(panel, "PartyCondition", {0, 160}, {640, 190});

@@ -17,7 +17,7 @@ namespace {
 using namespace collecting_screens_test;
 
 // The scripted quest in the desktop window (offscreen), with a picture of the map and its
-// panel, the party window and the result window, in each language. The pictures land in the
+// panel, the party window, the battle and the result window, in each language. The pictures land in the
 // test's working folder for a person to look at.
 class CollectingScreensTest : public SceneFixture, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -70,6 +70,8 @@ TEST_P(CollectingScreensTest, TheMapThePartyWindowAndTheResultOfAScriptedQuest) 
     Step(30);
     Shot("party");
     Click(window->decideButton());
+    Step(200);
+    Shot("battle");
     CollectingResultWindow* result = Fight();
     ASSERT_NE(result, nullptr);
     Step(30);
