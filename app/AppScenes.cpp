@@ -3,6 +3,7 @@
 #include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
 #include "app/TalkEventDemoScene.h"
+#include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
@@ -29,6 +30,7 @@ void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
+  TownDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Scenes::Store::MakingWindowTemplate::Register();
