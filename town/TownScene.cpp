@@ -35,7 +35,7 @@ constexpr engine::Color Grass = engine::Color::FromRgba32(166, 212, 90);
 constexpr Vector2 ShopPlaces[] = {{-170, 300}, {170, 120}, {-170, -80}, {170, -280}};
 constexpr Vector2 ShopButtonSize{240, 240};
 constexpr float ShopIconSize = 190;
-constexpr Vector2 NamePlateSize{260, 52};
+constexpr Vector2 NamePlateSize{300, 52};
 constexpr Vector2 BalloonSize{190, 62};
 constexpr float BalloonY = 150;
 constexpr Vector2 EnergyPlace{210, 590};
@@ -52,7 +52,8 @@ void ShopPlace(engine::Transform* map, int shopId, Vector2 at) {
     RectTransform* plate = ShellLayout::Node(root, "NamePlate", {0, -100}, NamePlateSize);
     ShellLayout::Picture(plate, "ui_plate", true)->SetRaycastTarget(false);
     engine::Label* label = ShellLayout::Text(ShellLayout::Node(plate, "Name", {0, 0}, NamePlateSize - Vector2{20, 8}),
-                                             "", 24, engine::Color::white());
+                                             "", 22, engine::Color::white());
+    label->SetEnableWordWrapping(false);
 
     RectTransform* mark = ShellLayout::Node(root, "NewMark", {86, 92}, {72, 40});
     ShellLayout::Picture(mark, "ui_new_mark")->SetRaycastTarget(false);
