@@ -45,7 +45,7 @@ constexpr float GaugeY = -90;
 constexpr Vector2 HintSize{560, 50};
 constexpr float HintY = -160;
 constexpr Vector2 ResultSize{560, 90};
-constexpr float ResultY = 320;
+constexpr float ResultY = 345;
 constexpr Vector2 ButtonSize{240, 96};
 constexpr float ButtonY = -320;
 constexpr Vector2 SkipSize{360, 80};
