@@ -12,7 +12,10 @@
 #include "foundation/CustomMonoBehaviour.h"
 #include "foundation/MessageSystem.h"
 #include "story/TutorialPlayer.h"
+#include "town/ShopProductMaker.h"
 #include "town/TownScene.h"
+#include "town/making/MakingItemReceiveWindow.h"
+#include "town/recipes/RecipeListWindow.h"
 #include "town/TownSceneManager.h"
 #include "town/making/MakingItemListCell.h"
 #include "town/making/MakingItemSelectWindow.h"
@@ -87,6 +90,15 @@ class TownDemoDriver : public Korvane::CustomMonoBehaviour {
     }
     if (_frame == D::ResultFrame + 5) Tap(Find<engine::Component>("OkButton"));
     if (_frame == D::ResultFrame + 30) Tap(Find<engine::Component>("RecipeButton"));
+    if (_frame == D::RecipesFrame + 20 && _manager && _manager->shopScreen()) {
+      if (auto* list = _manager->shopScreen()->GetComponentInChildren<Korvane::Scripts::Scenes::Store::RecipeListWindow>())
+        list->Close();
+    }
+    if (_frame == D::RecipesFrame + 25 && _manager && _manager->shopScreen()) {
+      using Korvane::Scripts::Scenes::_03_Town::Shop::Making::MakingItemReceiveWindow;
+      MakingItemReceiveWindow::Create(_manager->shopScreen()->transform())
+          ->Open(Korvane::Scripts::Scenes::Town::ShopProductMaker::Make(_manager->shopScreen()->shopData()->Id(), 60));
+    }
   }
 
  private:

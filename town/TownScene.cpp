@@ -16,6 +16,7 @@
 #include "town/TownSceneManager.h"
 #include "town/map/ShopButton.h"
 #include "town/map/ShopButtonTimeBalloon.h"
+#include "town/making/MakingItemReceiveWindow.h"
 #include "town/making/MakingSelectTemplates.h"
 #include "town/making/MakingWindowTemplate.h"
 #include "town/making/ShopMakingTimeDisplayer.h"
@@ -116,6 +117,7 @@ void TownScene::Register() {
     Store::MakingSelectTemplates::Register();
     Store::RecipeListTemplates::Register();
     ShopScreenTemplate::Register();
+    _03_Town::Shop::Making::MakingItemReceiveWindow::RegisterTemplate();
     engine::SceneManager::RegisterGlobal(Name, [](engine::Scene&) { Build(); });
 }
 
