@@ -2,6 +2,7 @@
 
 #include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
+#include "app/StoryTextDemoScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
@@ -31,6 +32,7 @@ void RegisterAppScenes() {
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
   TownDemoScene::Register();
+  StoryTextDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
   Korvane::Scripts::Scenes::Store::MakingWindowTemplate::Register();
