@@ -5,6 +5,7 @@
 #include "app/DemoScene.h"
 #include "app/StoryTextDemoScene.h"
 #include "app/TalkEventDemoScene.h"
+#include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
@@ -32,6 +33,7 @@ void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
+  TownDemoScene::Register();
   StoryTextDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();

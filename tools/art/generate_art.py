@@ -41,7 +41,7 @@ ATLAS_OPTIONS = {
     'ui_plate': 'border=24,24,24,24', 'ui_balloon': 'border=44,46,26,26',
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
-    'ui_counter_plate': 'border=26,26,26,26',
+    'ui_counter_plate': 'border=26,26,26,26', 'ui_time_balloon': 'border=24,24,24,24',
     'ui_cell': 'border=20,20,20,20', 'ui_select_frame': 'border=22,22,22,22', 'ui_lock_cover': 'border=20,20,20,20',
     'ui_price_plate': 'border=14,14,14,14',
     'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
@@ -117,6 +117,10 @@ def picture(name, rows):
         return scenery.dungeon_cover(int(p[2])) if p[3] == 'cover' else scenery.dungeon_bg(int(p[2]), int(p[3]))
     if name.startswith('dungeon_box_'):
         return ui.treasure_box(p[2] == 'open')
+    if name == 'town_map':
+        return scenery.town_map()
+    if name.startswith('ui_time_balloon'):
+        return scenery.time_balloon('tail' if name.endswith('_tail') else 'body')
     if name.startswith('ending_'):
         return scenery.ending(int(p[1]))
     if name.startswith('story_bg_'):
