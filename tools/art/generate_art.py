@@ -40,6 +40,8 @@ ATLAS_OPTIONS = {
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
     'ui_counter_plate': 'border=26,26,26,26',
+    'ui_banner': 'border=30,30,30,30', 'ui_cell': 'border=24,24,24,24', 'ui_cell_cleared': 'border=24,24,24,24',
+    'ui_select_frame': 'border=24,24,24,24',
 }
 
 
@@ -122,6 +124,9 @@ def picture(name, rows):
         'ui_tab_1': lambda: ui.tab(False), 'ui_tab_2': lambda: ui.tab(True), 'ui_plate': ui.plate,
         'ui_balloon': ui.balloon, 'ui_gauge_frame': lambda: ui.gauge('frame'),
         'ui_gauge_fill': lambda: ui.gauge('fill'), 'ui_new_mark': ui.new_mark, 'ui_sparkle': ui.sparkle,
+        'ui_banner': ui.banner, 'ui_cell': lambda: ui.cell(False), 'ui_cell_cleared': lambda: ui.cell(True),
+        'ui_select_frame': ui.select_frame, 'ui_lock': ui.lock, 'ui_check': ui.check,
+        'ui_slider_handle': ui.slider_handle,
     }
     if name in simple:
         return simple[name]()
