@@ -2,6 +2,7 @@
 
 #include "app/ArtSheetScene.h"
 #include "app/DemoScene.h"
+#include "app/MenuShotScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
@@ -47,6 +48,7 @@ void RegisterAppScenes() {
   Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
+  MenuShotScene::Register();
 }
 
 }  // namespace app

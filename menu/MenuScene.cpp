@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Color Background = Color::FromRgba32(214, 190, 150);
-constexpr Color LockTint{0.17f, 0.13f, 0.21f, 0.7f};
+constexpr Color LockTint{0.17f, 0.13f, 0.21f, 0.95f};
 
 constexpr Vector2 CardSize{680, 290};
 constexpr float CardY = 485;
@@ -141,7 +141,9 @@ SubMenu* BuildSubMenu(engine::Transform* canvas) {
     return menu;
 }
 
-void Build(engine::Scene&) {
+} // namespace
+
+void MenuScene::Build(engine::Scene&) {
     engine::Transform* canvas = ShellLayout::CameraAndCanvas(Background);
     MenuSceneManager::Parts parts{};
     BuildCard(canvas, parts);
@@ -154,11 +156,9 @@ void Build(engine::Scene&) {
     managerGo->AddComponent<MenuSceneManager>()->SetParts(parts);
 }
 
-} // namespace
-
 void MenuScene::Register() {
     engine::SceneManager::RegisterGlobal(std::string(Main::SceneLoader::NameOf(Main::SceneLoader::SceneName::MenuScene)),
-                                         &Build);
+                                         &MenuScene::Build);
 }
 
 } // namespace Korvane::Scripts::Scenes::Menu

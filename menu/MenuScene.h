@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Scene.h"
+
 namespace Korvane::Scripts::Scenes::Menu {
 
 // Lays out the menu scene on the 720 x 1280 frame: the player's card at the top, the main menu,
@@ -9,6 +11,8 @@ public:
     MenuScene() = delete;
 
     static void Register();
+    // Lays the scene out in the scene being built.
+    static void Build(engine::Scene& scene);
 };
 
 } // namespace Korvane::Scripts::Scenes::Menu
