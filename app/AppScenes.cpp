@@ -4,6 +4,7 @@
 #include "app/BattleDemoScene.h"
 #include "app/DemoScene.h"
 #include "app/StoryTextDemoScene.h"
+#include "app/MenuShotScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
@@ -53,6 +54,7 @@ void RegisterAppScenes() {
   Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
+  MenuShotScene::Register();
 }
 
 }  // namespace app
