@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> serviceSettings;
   // Every frame lasts exactly 1 / target frame rate, so a run replays frame for frame.
   bool fixedDt = false;
   bool help = false;
