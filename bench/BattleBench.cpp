@@ -122,7 +122,10 @@ void BM_WholeQuestDungeon7AutoBattle(benchmark::State& state) {
         state.ResumeTiming();
         auto task = processor->StartProcess(processor->GetCancellationTokenOnDestroy());
         int frame = 0;
-        while (!task.IsCompleted() && frame++ < 60 * 600) rt->Step();
+        while (!task.IsCompleted() && frame++ < 60 * 600) {
+            collecting_testing::AnswerResultWindow();
+            rt->Step();
+        }
         if (!task.IsCompleted() || !task.GetResult().IsWin) state.SkipWithError("the quest did not end in a win");
         state.PauseTiming();
         rt.reset();
