@@ -4,7 +4,9 @@
 #include "app/BattleDemoScene.h"
 #include "app/DemoScene.h"
 #include "app/StoryTextDemoScene.h"
+#include "app/MenuShotScene.h"
 #include "app/TalkEventDemoScene.h"
+#include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
@@ -32,6 +34,7 @@ void RegisterAppScenes() {
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
+  TownDemoScene::Register();
   StoryTextDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
@@ -51,6 +54,7 @@ void RegisterAppScenes() {
   Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
+  MenuShotScene::Register();
 }
 
 }  // namespace app
