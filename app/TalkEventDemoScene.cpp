@@ -21,6 +21,7 @@
 #include "foundation/ui/UiKitTemplates.h"
 #include "story/EventScreen.h"
 #include "story/StoryTemplates.h"
+#include "story/log/TalkEventLogWindow.h"
 #include "story/stage/SelectionScreen.h"
 #include "story/stage/TextInputWindow.h"
 
@@ -49,7 +50,15 @@ class TalkEventDriver : public Korvane::CustomMonoBehaviour {
     // A fresh save has no name yet; the player-select screen would give one.
     auto& record = Korvane::Scripts::SaveData::Save::Player();
     if (record.GetName().empty()) record.SetName("Robin");
-    EventScreen::PlayAsync("story_1", GetCancellationTokenOnDestroy()).Forget();
+    PlayThenShowLog(engine::Ref<TalkEventDriver>(this), GetCancellationTokenOnDestroy()).Forget();
+  }
+
+  // The log window is opened by nothing in the game yet: shown here once the event is over.
+  static engine::Task<> PlayThenShowLog(engine::Ref<TalkEventDriver> self, engine::CancellationToken token) {
+    co_await EventScreen::PlayAsync("story_1", token);
+    EventScreen* screen = EventScreen::Instance();
+    if (!self || !screen || !screen->talkEventPlayer()) co_return;
+    Korvane::Vellicor::TalkEventLogWindow::Open(screen->transform(), screen->talkEventPlayer()->MessageLog());
   }
 
   void Update() override {

@@ -15,7 +15,9 @@
 #include "foundation/ui/CustomButton.h"
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
+#include "story/log/TalkEventLogWindow.h"
 #include "story/stage/SelectionScreen.h"
+#include "story/stage/StoryTextScreen.h"
 #include "story/stage/TalkStandingPicture.h"
 #include "story/stage/TalkStandingPictureManager.h"
 #include "story/stage/TalkWindow.h"
@@ -242,6 +244,9 @@ void StoryTemplates::Register() {
     engine::TemplateRegistry::RegisterGlobal(std::string(EventScreen::PrefabPath), &BuildEventScreen);
     engine::TemplateRegistry::RegisterGlobal(std::string(SelectionScreen::PrefabPath), &BuildSelectionScreen);
     engine::TemplateRegistry::RegisterGlobal(std::string(Vellicor::TextInputWindow::PrefabPath), &BuildTextInputWindow);
+    engine::TemplateRegistry::RegisterGlobal(std::string(StoryTextScreen::PrefabPath), &StoryTextScreen::BuildTemplate);
+    engine::TemplateRegistry::RegisterGlobal(std::string(Vellicor::TalkEventLogWindow::PrefabPath),
+                                             &Vellicor::TalkEventLogWindow::BuildTemplate);
 }
 
 EventScreen* StoryTemplates::CreateEventScreen(engine::Transform* parent) {

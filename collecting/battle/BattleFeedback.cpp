@@ -1,7 +1,6 @@
 #include "collecting/battle/BattleFeedback.h"
 
 #include "data/save/Save.h"
-#include "engine/device/DeviceServices.h"
 #include "foundation/audio/MarquetAudioManager.h"
 
 namespace Korvane::Scripts::Scenes::Dungeon {
@@ -10,8 +9,8 @@ void BattleFeedback::PlaySe(Common::Audio::Se se, float volume, float pitch) {
     if (auto* audio = Common::Audio::MarquetAudioManager::Instance()) audio->PlaySe(se, volume, pitch);
 }
 
-void BattleFeedback::VibrateIfEnabled(engine::HapticPreset preset) {
-    if (SaveData::Save::Config().GetVibration()) engine::Haptics().Play(preset);
+void BattleFeedback::VibrateIfEnabled(Utility::PlatformUtility::PlatformUtility::Vibration vibration) {
+    if (SaveData::Save::Config().GetVibration()) Utility::PlatformUtility::PlatformUtility::Vibrate(vibration);
 }
 
 void BattleFeedback::PlayBgm(Common::Audio::Bgm bgm, float volume, float fadeDuration, bool loop) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/device/HapticPreset.h"
 #include "foundation/audio/Bgm.h"
 #include "foundation/audio/Se.h"
+#include "foundation/platform/PlatformUtility.h"
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
@@ -11,7 +11,7 @@ namespace Korvane::Scripts::Scenes::Dungeon {
 class BattleFeedback {
 public:
     static void PlaySe(Common::Audio::Se se, float volume, float pitch = 1.0f);
-    static void VibrateIfEnabled(engine::HapticPreset preset);
+    static void VibrateIfEnabled(Utility::PlatformUtility::PlatformUtility::Vibration vibration);
     static void PlayBgm(Common::Audio::Bgm bgm, float volume, float fadeDuration, bool loop);
 };
 

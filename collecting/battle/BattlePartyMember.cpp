@@ -18,6 +18,8 @@
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
+using Vibration = Utility::PlatformUtility::PlatformUtility::Vibration;
+
 using Common::Audio::Se;
 using Main::MessageSystem;
 namespace Msg = Collecting::Messages;
@@ -145,7 +147,7 @@ void BattlePartyMember::Damage(Attack* attack) {
         MessageSystem::Publish(Msg::GuardedMessage::Create());
         damage = engine::CsMath::TruncateToInt32(static_cast<double>(rate) * damage);
         BattleFeedback::PlaySe(Se::Guard, 0.8f, damage == 0 ? 2.0f : 1.0f);
-        BattleFeedback::VibrateIfEnabled(damage == 0 ? engine::HapticPreset::Middle : engine::HapticPreset::Low);
+        BattleFeedback::VibrateIfEnabled(damage == 0 ? Vibration::Middle : Vibration::Low);
     } else {
         BattleFeedback::PlaySe(Se::Damage, 0.6f);
     }

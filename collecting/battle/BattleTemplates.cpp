@@ -22,16 +22,54 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "collecting/battle/BattlePlayerAnimator.h"
+#include "collecting/battle/ChallengeBossEffectPlayer.h"
+#include "collecting/battle/ChargeEffectPlayer.h"
+#include "collecting/battle/CriticalIndicator.h"
+#include "collecting/battle/DamageEffectPlayer.h"
+#include "collecting/battle/DamageIndicator.h"
+#include "collecting/battle/DamageShaker.h"
+#include "collecting/battle/FirstAttackEffectPlayer.h"
+#include "collecting/battle/HealthGauge.h"
+#include "collecting/battle/MonsterAnimationController.h"
+#include "collecting/battle/MonsterDefeatedEffectPlayer.h"
+#include "collecting/battle/MonsterShadowController.h"
+#include "collecting/battle/PartyMemberAnimationController.h"
+#include "data/master/types/EnumMembers.h"
+#include "engine/tween/FeedbackPlayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "foundation/animation/PartyMemberAnimator.h"
+#include "foundation/animation/SpriteCharacterAnimator.h"
+#include "foundation/ui/TemplateLayout.h"
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
 namespace {
 
-// A shot: the Attack on the root, its trigger on a child tagged for the targets.
-std::unique_ptr<engine::GameObject> BuildShot(const std::string& name) {
+using Battler::Party::PartyMemberAnimationController;
+using Battler::Party::PartyMemberAnimationPlayer;
+
+engine::SpriteRenderer* AddPicture(engine::GameObject* go, const std::string& sprite, int order) {
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    if (!sprite.empty()) renderer->SetSprite(Utility::SpriteManager::GetAtlasSprite(sprite));
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name, engine::Vector3 at = {}) {
+    auto* go = engine::GameObject::Create(name, parent->transform());
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+// A shot: its picture and the Attack on the root, its trigger on a child tagged for the targets.
+std::unique_ptr<engine::GameObject> BuildShot(const std::string& name, const std::string& sprite) {
     auto root = engine::GameObject::CreateDetached(name);
     root->AddComponent<Attack>();
-    auto* hit = engine::GameObject::Create("Hit", root->transform());
+    AddPicture(root.get(), sprite, BattleTemplates::ShotOrder);
+    auto* hit = Child(root.get(), "Hit");
     hit->SetTag(Attack::Tag);
     auto* collider = hit->AddComponent<engine::CircleCollider2D>();
     collider->SetIsTrigger(true);
@@ -39,21 +77,77 @@ std::unique_ptr<engine::GameObject> BuildShot(const std::string& name) {
     return root;
 }
 
-engine::SpriteRenderer* AddPicture(engine::GameObject* go, const std::string& sprite, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(Utility::SpriteManager::GetAtlasSprite(sprite));
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 // The trigger a shot of the other side must reach.
 AttackTarget* AddHitArea(engine::GameObject* root, Attack::TargetType accept, float radius) {
-    auto* hit = engine::GameObject::Create("HitArea", root->transform());
+    auto* hit = Child(root, "HitArea");
     auto* target = hit->AddComponent<AttackTarget>(accept);
     auto* collider = hit->AddComponent<engine::CircleCollider2D>();
     collider->SetIsTrigger(true);
     collider->SetRadius(radius);
     return target;
+}
+
+// The picture, its frame animator and the shake of every hit, on a child of the root: the root
+// walks while the picture shakes.
+struct Body {
+    engine::SpriteRenderer* renderer;
+    Utility::SimpleSpriteAnimator* animator;
+    engine::FeedbackPlayer* shake;
+};
+Body AddBody(engine::GameObject* root, const std::string& sprite, float delayPerFrame, float shadowWidth, float feetY) {
+    auto* shadow = Child(root, "Shadow", {0, feetY, 0});
+    AddPicture(shadow, "battle_shadow", BattleTemplates::ShadowOrder)->transform()->SetLocalScale({shadowWidth / 128.0f, 1, 1});
+    auto* body = Child(root, "Body");
+    auto* renderer = AddPicture(body, sprite, BattleTemplates::BodyOrder);
+    auto* animator = body->AddComponent<Utility::SimpleSpriteAnimator>();
+    animator->SetRenderer(renderer);
+    animator->SetDelayPerFrame(delayPerFrame);
+    auto* shake = root->AddComponent<engine::FeedbackPlayer>();
+    engine::FeedbackPlayer::PositionShake s;
+    s.target = body->transform();
+    s.duration = 0.2f;
+    s.strength = 8;
+    s.vibrato = 40;
+    shake->AddShake(s);
+    return {renderer, animator, shake};
+}
+
+// The hit sprite each hit copies, hidden in the template.
+Utility::SimpleSpriteAnimator* AddDamageEffect(engine::GameObject* root) {
+    auto* go = Child(root, "DamageEffect");
+    auto* renderer = AddPicture(go, "damage_effect_1", BattleTemplates::EffectOrder);
+    auto* animator = go->AddComponent<Utility::SimpleSpriteAnimator>();
+    animator->SetRenderer(renderer);
+    animator->SetDelayPerFrame(0.06f);
+    go->SetActive(false);
+    return animator;
+}
+
+// A small canvas over a battler for its gauge (and a monster's pop-ups), drawn above the battlers.
+engine::GameObject* AddOverlay(engine::GameObject* root, float y) {
+    auto* go = Child(root, "Overlay", {0, y, 0});
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(BattleTemplates::OverlayOrder);
+    UI::TemplateLayout::Rect(go, {240, 160});
+    return go;
+}
+
+HealthGauge* AddGauge(engine::GameObject* overlay, Health* health, float width) {
+    auto* go = Child(overlay, "HealthGauge");
+    UI::TemplateLayout::Rect(go, {width, 14});
+    auto* sliderGo = Child(go, "Slider");
+    UI::TemplateLayout::Stretch(sliderGo);
+    UI::TemplateLayout::Picture(sliderGo, "battle_hp_frame")->SetRaycastTarget(false);
+    auto* fill = Child(sliderGo, "Fill");
+    UI::TemplateLayout::Stretch(fill, {2, 2}, {2, 2});
+    UI::TemplateLayout::Picture(fill, "battle_hp_fill")->SetRaycastTarget(false);
+    auto* slider = sliderGo->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill->GetComponent<engine::RectTransform>());
+    slider->SetInteractable(false);
+    auto* gauge = go->AddComponent<HealthGauge>();
+    gauge->SetParts(health, slider);
+    return gauge;
 }
 
 std::unique_ptr<engine::GameObject> BuildBattler(int soldierId) {
@@ -62,21 +156,61 @@ std::unique_ptr<engine::GameObject> BuildBattler(int soldierId) {
     auto* member = root->AddComponent<BattlePartyMember>();
     auto* health = root->AddComponent<Health>();
     auto* attacker = root->AddComponent<Attacker>(BattleTemplates::SoldierAttackPath(soldierId));
-    AddPicture(root.get(), "battler_" + std::to_string(characterId) + "_right_1", 3);
+    const Body body = AddBody(root.get(), "battler_" + std::to_string(characterId) + "_right_1", 0.15f, 80, -58);
+    auto* animator = root->AddComponent<Common::PartyMemberAnimator>();
+    animator->SetAnimator(body.animator);
+    auto* animationPlayer = root->AddComponent<PartyMemberAnimationPlayer>();
+    animationPlayer->SetParts(characterId, animator);
+    root->AddComponent<PartyMemberAnimationController>()->SetParts(member, animationPlayer);
+    root->AddComponent<FirstAttackEffectPlayer>()->SetParts(member, body.renderer);
+
     AttackTarget* hitArea = AddHitArea(root.get(), Attack::TargetType::Party, 40);
     auto* healingTarget = hitArea->gameObject()->AddComponent<HealingTarget>();
+    hitArea->gameObject()->AddComponent<DamageEffectPlayer>()->SetParts(member, body.renderer, AddDamageEffect(root.get()), false);
+    hitArea->gameObject()->AddComponent<DamageShaker>()->SetParts(hitArea, body.shake);
+    AddGauge(AddOverlay(root.get(), 78), health, 80);
     member->SetParts(attacker, hitArea, healingTarget, health);
     return root;
 }
 
 std::unique_ptr<engine::GameObject> BuildMonster(int monsterId) {
-    const bool boss = MasterData::MD::Monster().GetData(monsterId).SpawnCategory() == MasterData::Types::SpawnCategory::Boss;
+    const auto& row = MasterData::MD::Monster().GetData(monsterId);
+    const bool boss = row.SpawnCategory() == MasterData::Types::SpawnCategory::Boss;
+    const float size = BattleTemplates::MonsterPixels(row.SpawnCategory());
     auto root = engine::GameObject::CreateDetached("Monster_" + std::to_string(monsterId));
     auto* monster = root->AddComponent<Monster>();
     auto* health = root->AddComponent<Health>();
     auto* attacker = root->AddComponent<Attacker>();
-    AddPicture(root.get(), "monster_" + std::to_string(monsterId) + "_idle_1", 3);
+    const Body body = AddBody(root.get(), "monster_" + std::to_string(monsterId) + "_idle_1", 0.4f, size * 0.6f, -size * 0.45f);
+    root->AddComponent<MonsterAnimationController>()->SetParts(monster, body.animator);
+    root->AddComponent<ChallengeBossEffectPlayer>()->SetParts(monster, body.renderer);
+    root->AddComponent<MonsterDefeatedEffectPlayer>()->SetParts(monster, body.renderer);
+    root->AddComponent<MonsterShadowController>()->SetParts(
+        monster, root->transform()->Find("Shadow")->gameObject()->GetComponent<engine::SpriteRenderer>());
+
+    // The charge gathers in front of the monster, where its shots start.
+    auto* spark = Child(root.get(), "ChargeSpark", {-size * 0.3f, size * 0.05f, 0});
+    AddPicture(spark, "battle_charge_spark", BattleTemplates::EffectOrder);
+    spark->SetActive(false);
+    root->AddComponent<ChargeEffectPlayer>()->SetParts(monster, spark, attacker);
+
     auto* target = AddHitArea(root.get(), Attack::TargetType::Monsters, boss ? 110.0f : 60.0f);
+    target->gameObject()->AddComponent<DamageEffectPlayer>()->SetParts(nullptr, body.renderer, AddDamageEffect(root.get()), false);
+    target->gameObject()->AddComponent<DamageShaker>()->SetParts(target, body.shake);
+
+    auto* overlay = AddOverlay(root.get(), size * 0.5f + 18);
+    AddGauge(overlay, health, std::min(200.0f, size * 0.7f));
+    auto* critical = Child(overlay, "Critical");
+    UI::TemplateLayout::Rect(critical, {200, 100}, {0, 0});
+    critical->transform()->SetLocalPosition({0, 0, 0});
+    auto* criticalImage = UI::TemplateLayout::Picture(critical, "critical_1", false);
+    criticalImage->SetRaycastTarget(false);
+    critical->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<CriticalIndicator>()->SetParts(monster, criticalImage);
+    auto* number = Child(overlay, "DamageNumber");
+    UI::TemplateLayout::Rect(number, {200, 60});
+    root->AddComponent<DamageIndicator>()->SetParts(UI::TemplateLayout::Text(number, 40, {1, 1, 1, 1}, false), monster);
+
     monster->SetParts(attacker, target, health);
     root->AddComponent<MonsterItemSpawner>()->SetParts(monster, target);
     return root;
@@ -85,10 +219,11 @@ std::unique_ptr<engine::GameObject> BuildMonster(int monsterId) {
 std::unique_ptr<engine::GameObject> BuildDropItem() {
     auto root = engine::GameObject::CreateDetached("DropItem");
     auto* item = root->AddComponent<DropItem>();
-    auto* renderer = AddPicture(root.get(), "", 2);
+    auto* renderer = AddPicture(root.get(), "", BattleTemplates::ItemOrder);
+    root->transform()->SetLocalScale({0.6f, 0.6f, 1});
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
     collider->SetIsTrigger(true);
-    collider->SetRadius(28);
+    collider->SetRadius(28 / 0.6f);
     item->SetParts(renderer, collider);
     return root;
 }
@@ -110,6 +245,18 @@ std::unique_ptr<engine::GameObject> BuildBattleCharacters() {
     playerObject->transform()->SetLocalPosition({-260, -330, 0});
     auto* player = playerObject->AddComponent<Player>();
     playerObject->AddComponent<Battler::Party::PlayerMover>();
+    {
+        auto* shadow = Child(playerObject, "Shadow", {0, -58, 0});
+        AddPicture(shadow, "battle_shadow", BattleTemplates::ShadowOrder)->transform()->SetLocalScale({0.6f, 1, 1});
+        auto* body = Child(playerObject, "Body");
+        auto* renderer = AddPicture(body, "", BattleTemplates::BodyOrder);
+        auto* frames = body->AddComponent<Utility::SimpleSpriteAnimator>();
+        frames->SetRenderer(renderer);
+        frames->SetDelayPerFrame(0.15f);
+        auto* walker = body->AddComponent<Common::SpriteCharacterAnimator>();
+        walker->SetAnimator(frames);
+        body->AddComponent<_02_Collecting::Battle::Battler::Party::BattlePlayerAnimator>()->SetAnimator(walker);
+    }
     auto* basket = playerObject->AddComponent<DungeonItemBasket>();
 
     auto* collectorObject = engine::GameObject::Create("ItemCollector", root->transform());
@@ -149,7 +296,7 @@ std::unique_ptr<engine::GameObject> BuildBattleCharacters() {
         auto* boxObject = engine::GameObject::Create("TreasureBox_" + std::to_string(i + 1), root->transform());
         boxObject->transform()->SetLocalPosition(boxPlaces[i]);
         auto* picture = engine::GameObject::Create("Picture", boxObject->transform());
-        auto* renderer = AddPicture(picture, "dungeon_box_close", 4);
+        auto* renderer = AddPicture(picture, "dungeon_box_close", BattleTemplates::BoxOrder);
         auto* spawner = boxObject->AddComponent<BoxItemSpawner>();
         spawner->SetItemDropRect(dropArea);
         boxes[i] = boxObject->AddComponent<BattleTreasureBox>();
@@ -161,6 +308,24 @@ std::unique_ptr<engine::GameObject> BuildBattleCharacters() {
 
 } // namespace
 
+std::string BattleTemplates::ShotSprite(MasterData::Types::MonsterAttackEffect effect) {
+    // "Boss7" is drawn as "shot_boss_7".
+    std::string name = "shot_";
+    for (char c : MasterData::Types::EnumMemberName(effect)) {
+        if (c >= '0' && c <= '9') name += '_';
+        name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return name;
+}
+
+float BattleTemplates::MonsterPixels(MasterData::Types::SpawnCategory category) {
+    switch (category) {
+    case MasterData::Types::SpawnCategory::Boss: return 272;
+    case MasterData::Types::SpawnCategory::MiniBoss: return 208;
+    default: return 160;
+    }
+}
+
 std::string BattleTemplates::SoldierAttackPath(int soldierId) {
     return "Prefabs/AttackSoldier_" + std::to_string(soldierId) + ".prefab";
 }
@@ -169,11 +334,13 @@ void BattleTemplates::Register() {
     using MasterData::Types::MonsterAttackEffect;
     for (int e = static_cast<int>(MonsterAttackEffect::Blow1); e <= static_cast<int>(MonsterAttackEffect::Boss7); ++e) {
         const auto path = MasterData::Types::MonsterAttackEffectExtensions::GetPrefabPath(static_cast<MonsterAttackEffect>(e));
-        engine::TemplateRegistry::RegisterGlobal(path, [path] { return BuildShot(path); });
+        const auto sprite = BattleTemplates::ShotSprite(static_cast<MonsterAttackEffect>(e));
+        engine::TemplateRegistry::RegisterGlobal(path, [path, sprite] { return BuildShot(path, sprite); });
     }
     for (int soldierId = 1; soldierId <= SoldierCount; ++soldierId) {
         const auto path = SoldierAttackPath(soldierId);
-        engine::TemplateRegistry::RegisterGlobal(path, [path] { return BuildShot(path); });
+        const auto sprite = "shot_soldier_" + std::to_string(soldierId);
+        engine::TemplateRegistry::RegisterGlobal(path, [path, sprite] { return BuildShot(path, sprite); });
         engine::TemplateRegistry::RegisterGlobal("Prefabs/Battler_" + std::to_string(soldierId) + ".prefab",
                                                  [soldierId] { return BuildBattler(soldierId); });
     }

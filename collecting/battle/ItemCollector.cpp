@@ -16,6 +16,8 @@
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
+using Vibration = Utility::PlatformUtility::PlatformUtility::Vibration;
+
 using Main::MessageSystem;
 namespace Msg = Collecting::Messages;
 
@@ -66,7 +68,7 @@ void ItemCollector::OnTriggerEnter2D(engine::Collider2D* other) {
     if (_isDisabled || !other || !other->gameObject()->CompareTag(DropItem::Tag)) return;
     auto* item = other->gameObject()->GetComponent<DropItem>();
     if (!item || item->IsPicked()) return;
-    if (!_isAutoBattle) BattleFeedback::VibrateIfEnabled(engine::HapticPreset::Low);
+    if (!_isAutoBattle) BattleFeedback::VibrateIfEnabled(Vibration::Low);
     item->Pick();
     _onCollectItem.OnNext(item->ItemData());
     MessageSystem::Publish(Msg::ItemCollectMessage::Create());

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawMath.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialLooks.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -166,6 +167,7 @@ void DrawListBuilder::DrawWorldItem(const WorldItem& item) {
   const Material* m = item.renderer->materialForDrawing();
   const size_t first = _list.commands.size();
   item.renderer->AppendDrawCommands(_list, _worldToScreen, m ? *m : *_defaultMaterial);
+  if (m) MaterialLooks::Apply(_list, first, *m, Time::time());
   if (_clipWorld) ClipFrom(first, _worldClip);
 }
 
@@ -218,7 +220,13 @@ void DrawListBuilder::DrawBatch(const CanvasBatch& batch) {
   Affine2D toScreen{1, 0, 0, -1, 0, static_cast<float>(_list.height), 0};
   if (camera) toScreen = WorldToScreen(*camera, _list.height);
   const size_t first = _list.commands.size();
-  for (size_t k = batch.begin; k < batch.end && k < elements.size(); ++k) DrawElement(elements[k], toScreen);
+  for (size_t k = batch.begin; k < batch.end && k < elements.size(); ++k) {
+    const size_t own = _list.commands.size();
+    DrawElement(elements[k], toScreen);
+    const Graphic* g = elements[k].graphic;
+    if (g && _list.commands.size() > own)
+      if (const Material* m = g->materialForDrawing()) MaterialLooks::Apply(_list, own, *m, Time::time());
+  }
   if (camera) {
     const Rect p = camera->pixelRect();
     if (p.x > 0 || p.y > 0 || p.xMax() < static_cast<float>(_list.width) || p.yMax() < static_cast<float>(_list.height))

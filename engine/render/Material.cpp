@@ -89,4 +89,22 @@ bool Material::HasProperty(int id) const {
   return false;
 }
 
+void Material::EnableKeyword(std::string_view keyword) {
+  const int id = PropertyToID(keyword);
+  if (!IsKeywordEnabled(id)) _keywords.push_back(id);
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+  const int id = PropertyToID(keyword);
+  std::erase(_keywords, id);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const { return IsKeywordEnabled(PropertyToID(keyword)); }
+
+bool Material::IsKeywordEnabled(int id) const {
+  for (int k : _keywords)
+    if (k == id) return true;
+  return false;
+}
+
 }  // namespace engine

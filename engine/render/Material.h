@@ -56,6 +56,13 @@ class Material {
   bool HasProperty(std::string_view name) const { return HasProperty(PropertyToID(name)); }
   bool HasProperty(int id) const;
 
+  // Shader keywords: named switches of a look ("OUTBASE_ON" draws an outline), off until enabled.
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  // By id (PropertyToID of the keyword), for the draw list's per-frame reads.
+  bool IsKeywordEnabled(int id) const;
+
  private:
   enum class Kind { Float, Vector, Color, TextureOffset };
   struct Property {
@@ -69,6 +76,7 @@ class Material {
 
   std::string _name;
   std::vector<Property> _properties;
+  std::vector<int> _keywords;
 };
 
 }  // namespace engine

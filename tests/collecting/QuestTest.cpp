@@ -75,7 +75,10 @@ protected:
         auto task = processor->StartProcess(processor->GetCancellationTokenOnDestroy());
         std::optional<BattleProcessor::ProcessResult> result;
         int frame = 0;
-        for (; frame < maxFrames && !task.IsCompleted(); ++frame) Step();
+        for (; frame < maxFrames && !task.IsCompleted(); ++frame) {
+            collecting_testing::AnswerResultWindow();
+            Step();
+        }
         outcome.endFrame = frame;
         if (!task.IsCompleted()) return outcome;
         result = task.GetResult();

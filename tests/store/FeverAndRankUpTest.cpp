@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -307,7 +308,10 @@ TEST_F(FeverAndRankUpTest, TheRankUpButtonLeavesToTheRightAndComesBackInPlace) {
 }
 
 TEST_F(FeverAndRankUpTest, AFeverCountsDownOnTheStoresScaledTime) {
+    FinishTutorial();
     Build();
+    // The countdown is part of the manager's wiring, made when the scene loader sets it up.
+    manager->OnInitialize(std::any());
     Save::Store().SetFeverTime(TimeSpan::FromSeconds(2));
     engine().SetTimeScale(2.0f);
     Step(30, 0.025);  // 0.75 s of wall time, 1.5 s of game time

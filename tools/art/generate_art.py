@@ -15,7 +15,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, '..'))
 
+import battle  # noqa: E402
 import characters  # noqa: E402
+import collecting_screens  # noqa: E402
 import check_content  # noqa: E402
 import items  # noqa: E402
 import monsters  # noqa: E402
@@ -39,9 +41,13 @@ ATLAS_OPTIONS = {
     'ui_plate': 'border=24,24,24,24', 'ui_balloon': 'border=44,46,26,26',
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
-    'ui_counter_plate': 'border=26,26,26,26',
-    'ui_banner': 'border=30,30,30,30', 'ui_cell': 'border=24,24,24,24', 'ui_cell_cleared': 'border=24,24,24,24',
-    'ui_select_frame': 'border=24,24,24,24',
+    'ui_counter_plate': 'border=26,26,26,26', 'ui_time_balloon': 'border=24,24,24,24',
+    'ui_cell': 'border=20,20,20,20', 'ui_select_frame': 'border=22,22,22,22', 'ui_lock_cover': 'border=20,20,20,20',
+    'ui_price_plate': 'border=14,14,14,14',
+    'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
+    'map_select_frame': 'border=30,30,30,30', 'map_item_slot': 'border=20,20,20,20',
+    'quest_guard_button': 'border=40,30,30,30', 'quest_banner_strip': 'border=8,16,8,16',
+    'ui_banner': 'border=30,30,30,30', 'ui_cell_cleared': 'border=24,24,24,24',
 }
 
 
@@ -63,6 +69,9 @@ def read_screen_names(root):
 
 def picture(name, rows):
     """The SVG text of a generated picture, or None when no generator draws that name."""
+    drawn = collecting_screens.picture(name)
+    if drawn is not None:
+        return drawn
     p = name.split('_')
     if p[0] == 'chara':
         return characters.walker(characters.CAST[int(p[1])], p[2], int(p[3]))
@@ -79,6 +88,8 @@ def picture(name, rows):
         return items.item(int(p[1]))
     if name.startswith('shop_coin_'):
         return ui.coin(p[2], int(p[3]))
+    if name.startswith('shop_pickup_'):
+        return ui.pickup(p[2])
     if name.startswith('icon_town_shop_'):
         return ui.town_shop(int(p[3]))
     if name.startswith('making_tool_'):
@@ -107,6 +118,10 @@ def picture(name, rows):
         return scenery.dungeon_cover(int(p[2])) if p[3] == 'cover' else scenery.dungeon_bg(int(p[2]), int(p[3]))
     if name.startswith('dungeon_box_'):
         return ui.treasure_box(p[2] == 'open')
+    if name == 'town_map':
+        return scenery.town_map()
+    if name.startswith('ui_time_balloon'):
+        return scenery.time_balloon('tail' if name.endswith('_tail') else 'body')
     if name.startswith('ending_'):
         return scenery.ending(int(p[1]))
     if name.startswith('story_bg_'):
@@ -124,12 +139,25 @@ def picture(name, rows):
         'ui_tab_1': lambda: ui.tab(False), 'ui_tab_2': lambda: ui.tab(True), 'ui_plate': ui.plate,
         'ui_balloon': ui.balloon, 'ui_gauge_frame': lambda: ui.gauge('frame'),
         'ui_gauge_fill': lambda: ui.gauge('fill'), 'ui_new_mark': ui.new_mark, 'ui_sparkle': ui.sparkle,
-        'ui_banner': ui.banner, 'ui_cell': lambda: ui.cell(False), 'ui_cell_cleared': lambda: ui.cell(True),
-        'ui_select_frame': ui.select_frame, 'ui_lock': ui.lock, 'ui_check': ui.check,
-        'ui_slider_handle': ui.slider_handle,
+        'ui_cell': ui.cell, 'ui_select_frame': ui.select_frame, 'ui_check': ui.check, 'ui_lock_cover': ui.lock_cover,
+        'ui_padlock': ui.padlock, 'ui_price_plate': ui.price_plate, 'store_post_box': ui.post_box,
+        'store_adviser_balloon': ui.adviser_balloon, 'store_badge_shelf': ui.badge_shelf,
+        'ui_banner': ui.banner, 'ui_cell_cleared': ui.cell_cleared, 'ui_slider_handle': ui.slider_handle,
     }
     if name in simple:
         return simple[name]()
+    if name.startswith('dungeon_ground_'):
+        return battle.ground(int(p[2]))
+    if name.startswith('shot_'):
+        return battle.shot(name[len('shot_'):])
+    battle_pictures = {
+        'battle_charge_spark': battle.charge_spark, 'battle_shadow': battle.shadow,
+        'battle_guard_button': battle.guard_button, 'battle_auto_box': battle.auto_box,
+        'battle_auto_tick': battle.auto_tick, 'battle_hp_frame': lambda: battle.hp_gauge('frame'),
+        'battle_hp_fill': lambda: battle.hp_gauge('fill'),
+    }
+    if name in battle_pictures:
+        return battle_pictures[name]()
     if name.startswith('effect_fever_'):
         return ui.fever_effect(int(p[2]))
     if name.startswith('effect_rank_up_'):

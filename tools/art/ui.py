@@ -23,6 +23,20 @@ def coin(metal, frame):
     return s.text()
 
 
+def pickup(kind):
+    """A sale's popularity star or energy bolt in flight: the counter's sign on a soft glow."""
+    s = Svg(40, 40, (40, 40), outline_px=2.2)
+    glow = {'popularity': 'pink', 'energy': 'lime'}[kind]
+    s.circle(20, 20, 17, glow + ':light', None, lit=False, opacity=0.55)
+    if kind == 'popularity':
+        s.poly(star_points(20, 21, 13, 5.6), 'pink')
+        s.shine(16, 16, 2.6, 1.5)
+    else:
+        s.path('M23 5 L10 22 L19 22 L16 35 L30 16 L21 16 Z', 'green')
+        s.shine(19, 12, 1.4, 3.2, rotate=35)
+    return s.text()
+
+
 def town_shop(n):
     s = Svg(96, 96, (48, 48))
     _, b, _ = scenery.SHOPS[n]
@@ -334,6 +348,83 @@ def logo():
     return s.text()
 
 
+# ---- the store's letters, adviser, interiors and badges ----------------------------------------
+def cell():
+    """The light plate a list row or an item button sits on."""
+    s = Svg(64, 64, outline_px=3)
+    s.rect(2, 2, 60, 60, 'sand:light', 'tan', 3, lit=False, r=16)
+    return s.text()
+
+
+def select_frame():
+    """The frame around the chosen item: only its rim is drawn, so the item shows through."""
+    s = Svg(64, 64, outline_px=4)
+    s.rect(3, 3, 58, 58, 'none', 'orange', 6, lit=False, r=16)
+    return s.text()
+
+
+def check():
+    s = Svg(64, 64, (32, 32), outline_px=3)
+    s.circle(16, 16, 14, 'green')
+    s.path('M9 16 L14 21 L23 10', 'none', 'paper', 3.4)
+    return s.text()
+
+
+def lock_cover():
+    """The dark veil over what the rank does not open yet; the padlock sits in the centre."""
+    s = Svg(64, 64, outline_px=3)
+    s.rect(2, 2, 60, 60, 'black', None, lit=False, opacity=0.72, r=16)
+    return s.text()
+
+
+def padlock():
+    s = Svg(48, 48, (24, 24), outline_px=3)
+    s.path('M7 11 L7 7 Q7 2 12 2 Q17 2 17 7 L17 11', 'none', 'silver', 2.6)
+    s.rect(4, 10, 16, 12, 'gold', r=2)
+    s.circle(12, 15, 1.8, 'ink', None, lit=False)
+    return s.text()
+
+
+def price_plate():
+    s = Svg(64, 40, outline_px=3)
+    s.rect(2, 2, 60, 36, 'gold', 'ink', 3, r=12)
+    return s.text()
+
+
+def post_box():
+    """The store's mailbox: a red post on a stand, a letter sticking out of its slot."""
+    s = Svg(128, 160, (64, 80), outline_px=4)
+    s.shadow(32, 76, 16, 3)
+    s.rect(28, 50, 8, 26, 'brown_dark')
+    s.path('M12 24 Q12 8 32 8 Q52 8 52 24 L52 54 L12 54 Z', 'red')
+    s.rect(18, 24, 28, 5, 'ink', None, lit=False, r=2)
+    s.rect(22, 14, 20, 13, 'paper', sw=1.6, rotate=(-8, 32, 20))
+    s.path('M22 15 L32 22 L42 15', 'none', 'tan', 1.4)
+    s.rect(16, 36, 32, 10, 'crimson', None, lit=False, r=3)
+    return s.text()
+
+
+def adviser_balloon():
+    """A small speech balloon with an exclamation, over the adviser's head."""
+    s = Svg(72, 72, (36, 36), outline_px=3)
+    s.path('M6 4 L30 4 Q34 4 34 8 L34 22 Q34 26 30 26 L20 26 L14 33 L14 26 L6 26 Q2 26 2 22 L2 8 Q2 4 6 4 Z',
+           'white')
+    s.rect(16.5, 8, 3, 10, 'red', None, lit=False, r=1.5)
+    s.circle(18, 22, 1.8, 'red', None, lit=False)
+    return s.text()
+
+
+def badge_shelf():
+    """The wooden shelf the six badges stand on."""
+    s = Svg(480, 96, (240, 48), outline_px=4)
+    s.rect(4, 30, 232, 12, 'brown')
+    s.rect(4, 40, 232, 5, 'brown_dark', None, lit=False)
+    for x in (16, 220):
+        s.path('M%d 42 L%d 48 L%d 48 L%d 42 Z' % (x, x + 2, x + 6, x + 8), 'brown_dark')
+    s.rect(12, 31, 216, 2, 'tan', None, lit=False, opacity=0.6)
+    return s.text()
+
+
 # ---- the menus --------------------------------------------------------------------------------
 def banner():
     """The achievement banner: a gold-edged ribbon plate, nine-sliced."""
@@ -344,36 +435,11 @@ def banner():
     return s.text()
 
 
-def cell(cleared):
-    """A list row's card; the cleared one is only its gold edge, laid over the card."""
+def cell_cleared():
+    """The gold edge of a cleared achievement, laid over its card."""
     s = Svg(96, 96, outline_px=4)
-    if cleared:
-        s.rect(3, 3, 90, 90, 'none', 'gold', 5, lit=False, r=20)
-        s.rect(9, 9, 78, 78, 'none', 'yellow', 2, lit=False, r=15)
-    else:
-        s.rect(3, 3, 90, 90, 'paper', 'tan', 3, lit=False, r=20)
-    return s.text()
-
-
-def select_frame():
-    s = Svg(96, 96, outline_px=4)
-    s.rect(3, 3, 90, 90, 'none', 'orange', 6, lit=False, r=20)
-    return s.text()
-
-
-def lock():
-    s = Svg(64, 64, (32, 32))
-    s.path('M10 15 L10 10 Q10 3 16 3 Q22 3 22 10 L22 15', 'none', 'silver', 3.2)
-    s.rect(6, 14, 20, 15, 'gold', r=3)
-    s.circle(16, 20.5, 2.4, 'ink', lit=False)
-    s.rect(15, 21, 2, 4.5, 'ink', None, lit=False)
-    return s.text()
-
-
-def check():
-    s = Svg(64, 64, (32, 32))
-    s.circle(16, 16, 14, 'green')
-    s.line([(9, 16.5), (14, 21.5), (23, 11)], 'paper', 3.6)
+    s.rect(3, 3, 90, 90, 'none', 'gold', 5, lit=False, r=20)
+    s.rect(9, 9, 78, 78, 'none', 'yellow', 2, lit=False, r=15)
     return s.text()
 
 

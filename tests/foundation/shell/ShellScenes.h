@@ -15,6 +15,7 @@
 #include "menu/records/RecordWindow.h"
 #include "store/StoreSceneManager.h"
 #include "town/TownSceneManager.h"
+#include "story/StoryTemplates.h"
 
 namespace shell_test {
 
@@ -27,6 +28,7 @@ inline void BootShell(engine::Engine& engine) {
     Korvane::Scripts::Scenes::Splash::SplashScene::Register();
     Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectScene::Register();
     Korvane::Scripts::Scenes::GameClear::GameClearScene::Register();
+    Korvane::Scripts::Scenes::Common::Event::StoryTemplates::Register();
     Korvane::Scripts::Scenes::Store::StoreSceneManager::RegisterScene();
     Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
     Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();

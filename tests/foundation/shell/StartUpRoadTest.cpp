@@ -7,6 +7,8 @@
 #include "foundation/tabbar/SceneTabBar.h"
 #include "foundation/ui/CanvasMessageWindow.h"
 #include "foundation/shell/ShellFixture.h"
+#include "foundation/ui/MessageWindow.h"
+#include "story/EventDriver.h"
 
 namespace {
 
@@ -17,7 +19,27 @@ using Korvane::Scripts::Scenes::PlayerSelect::PlayerSelectWindow;
 using Korvane::Scripts::Scenes::Store::StoreSceneManager;
 using Korvane::Scripts::UI::CanvasMessageWindow;
 
-class StartUpRoadTest : public shell_test::ShellFixture {};
+class StartUpRoadTest : public shell_test::ShellFixture {
+protected:
+    using MessageWindow = Korvane::Scripts::UI::MessageWindow;
+
+    // The open dialog, once its buttons take taps; the opening story is played through meanwhile.
+    MessageWindow* NextDialog() {
+        MessageWindow* dialog = nullptr;
+        for (int i = 0; i < 60 * 60; ++i) {
+            dialog = Find<MessageWindow>();
+            if (dialog && dialog->windowController()->IsOpened()) return dialog;
+            if (!story_test::DriveEventOnce([this](const engine::Component* c) { Tap(c); }, [this](int n) { Step(n); }))
+                Step();
+        }
+        return nullptr;
+    }
+    // Taps the button and waits for the dialog to go.
+    void Answer(Korvane::Scripts::UI::CustomButton* button) {
+        Tap(button);
+        rt->StepUntil([&] { return !Find<MessageWindow>(); }, 60);
+    }
+};
 
 int ShownTabs(SceneTabBar* bar) {
     int n = 0;
@@ -55,6 +77,20 @@ TEST_F(StartUpRoadTest, AFirstLaunchGoesThroughPlayerSelectIntoTheStoreAndTheNex
     auto* store = Find<StoreSceneManager>();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->isFirstGame());
+    // The opening story, then the guide refused twice: the tutorials are skipped, and the
+    // notification question is answered with no.
+    MessageWindow* dialog = NextDialog();
+    ASSERT_NE(dialog, nullptr);
+    Answer(dialog->cancelButton());
+    ASSERT_NE(dialog = NextDialog(), nullptr);
+    Answer(dialog->actionButton());
+    ASSERT_NE(dialog = NextDialog(), nullptr);
+    Answer(dialog->okButton());
+    ASSERT_NE(dialog = NextDialog(), nullptr);
+    Answer(dialog->cancelButton());
+    ASSERT_NE(dialog = NextDialog(), nullptr);
+    Answer(dialog->okButton());
+    rt->StepUntil([] { return SceneTabBar::Instance() && ShownTabs(SceneTabBar::Instance()) == 4; }, 60);
     EXPECT_EQ(Save::Log().GetGameplayCount(), 1);
     SceneTabBar* bar = SceneTabBar::Instance();
     ASSERT_NE(bar, nullptr);
