@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The one entry point: ./marquet.sh play | test | bench | backend
+# The one entry point: ./marquet.sh play | test | bench | playthrough | backend
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 
 usage() {
-  echo "usage: ./marquet.sh play [game options] | test [ctest options] | bench [benchmark options] | backend [service options]" >&2
+  echo "usage: ./marquet.sh play [game options] | test [ctest options] | bench [benchmark options] | playthrough | backend [service options]" >&2
   exit 2
 }
 
@@ -54,6 +54,13 @@ case "$cmd" in
     ensure_packages
     build build
     exec build/bench/marquet_bench "$@"
+    ;;
+  playthrough)
+    # The bot's long run: the whole game headless, with its timeline and balance table.
+    ensure_packages
+    build build
+    exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/tests/play_tests \
+      --gtest_also_run_disabled_tests --gtest_filter='LongRun.*' "$@"
     ;;
   *) usage ;;
 esac

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/save/Save.h"
+#include "play/PlayerBot.h"
+#include "play/Strategy.h"
+
+namespace {
+
+using Korvane::Scripts::SaveData::Save;
+using play::PlayerBot;
+using play::ScreenView;
+using play::Target;
+using namespace play::strategy;
+
+// Minutes of active play at which each rank is meant to arrive (assets/README.md's curve).
+constexpr double IntendedMinutes[8] = {0, 0, 5, 20, 45, 80, 120, 180};
+
+bool IsCount(const std::string& label) {
+    return !label.empty() && label.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The store for `minutes` of game time: fever and rank-up when shown, every dialog answered,
+// empty tables filled, passers-by called in, coins swept. False when no item is left to put out.
+bool TendStore(PlayerBot& bot, double minutes) {
+    const double until = bot.gameMinutes() + minutes;
+    bool outOfStock = false;
+    while (bot.ok() && bot.gameMinutes() < until) {
+        if (bot.EventShown()) {
+            bot.PlayThroughEvent("a story in the store");
+            continue;
+        }
+        const ScreenView v = bot.Look();
+        if (const Target* t = v.Named("OkButton")) { bot.Tap(*t); bot.Step(10); continue; }
+        if (const Target* t = v.Named("ActionButton")) { bot.Tap(*t); bot.Step(10); continue; }
+        if (v.Named("SortButton")) {
+            // The picker is open: its first item, or nothing left to sell.
+            if (const Target* item = v.Named("Button1")) {
+                bot.Tap(*item);
+                bot.Step(8);
+                if (const Target* again = bot.Look().Named("Button1")) bot.Tap(*again);
+            } else if (const Target* close = v.Named("CloseButton")) {
+                bot.Tap(*close);
+                outOfStock = true;
+            }
+            bot.Step(20);
+            continue;
+        }
+        if (const Target* t = v.Named("RankUpButton")) { bot.Tap(*t); bot.Step(30); continue; }
+        if (const Target* t = v.Named("FeverButton", 1)) { bot.Tap(*t); bot.Step(10); }
+        bool opened = false;
+        for (const Target& t : v.targets()) {
+            if (t.name.rfind("ItemTable", 0) == 0 && !IsCount(t.label) && !outOfStock) {
+                bot.Tap(t);
+                bot.Step(20);
+                opened = true;
+                break;
+            }
+        }
+        if (opened) continue;
+        if (const Target* t = v.Named("Touch")) bot.Tap(*t);
+        SweepCoins(bot);
+        bot.Step(30);
+        if (outOfStock) return false;
+    }
+    return true;
+}
+
+bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
+    bot.BeginStep(std::string("to ") + scene);
+    return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
+        if (bot.EventShown()) bot.PlayThroughEvent("a page on the way");
+        return v.Named(tab, 3);
+    }, [&] { return bot.SceneShown(scene); }, 60 * 120, 20);
+}
+
+// From the first launch to the ending, with a timeline and the balance table at the end. Run
+// by `./marquet.sh playthrough`; too long for the test command.
+TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    PlayerBot bot;
+    ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
+    double reached[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int rank = 1;
+    const double budgetMinutes = 240;
+    while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
+        bot.BeginStep("the store at rank " + std::to_string(rank));
+        const bool stocked = TendStore(bot, 2);
+        const int now = Save::Store().GetRank().IntValue();
+        while (rank < now) {
+            reached[++rank] = bot.gameMinutes();
+            std::printf("rank %d at %.1f min: money %d, quests %d\n", rank, bot.gameMinutes(),
+                        Save::Store().GetMoney().IntValue(), Save::Log().GetQuestCount());
+        }
+        if (!stocked && bot.ok()) {
+            if (!Switch(bot, "CollectingTab", "CollectingScene")) break;
+            if (!OneQuest(bot)) break;
+            if (!Switch(bot, "StoreTab", "StoreScene")) break;
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("\nrank | reached (min) | intended (min) | ratio\n");
+    for (int r = 2; r <= 7; ++r) {
+        if (reached[r] > 0)
+            std::printf("%4d | %13.1f | %14.0f | %5.2f\n", r, reached[r], IntendedMinutes[r], reached[r] / IntendedMinutes[r]);
+        else
+            std::printf("%4d | %13s | %14.0f |\n", r, "not reached", IntendedMinutes[r]);
+    }
+    std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
+                bot.gameMinutes() * 60 / wall);
+    EXPECT_TRUE(bot.ok()) << bot.failure();
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "play/PlayerBot.h"
+
+// What the bot does, written down: each step plays like a player through what the screen shows.
+namespace play::strategy {
+
+// Taps the dialog button `name` once a dialog shows it, until it is gone.
+bool Answer(PlayerBot& bot, const std::string& goal, const char* name);
+// A first launch on an empty data folder: the splash, the player select with a typed name, the
+// opening story, the guide question (yes, or no with its follow-ups).
+bool FirstLaunch(PlayerBot& bot, const std::string& name, bool guide);
+// Sweeps the coins on the floor with a short stroke over each, as a finger does; a stroke never
+// starts on something a press would open (a table, a customer, a button).
+void SweepCoins(PlayerBot& bot);
+// Puts the first item the picker offers on `table`: a tap frames it, a second puts it on.
+bool PutFirstItemOn(PlayerBot& bot, const std::string& table);
+// One quest from the map: the first dungeon shown, every soldier the party can take, set out,
+// and whatever the result shows tapped away until the map is back.
+bool OneQuest(PlayerBot& bot);
+
+} // namespace play::strategy
