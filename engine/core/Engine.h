@@ -165,17 +165,18 @@ struct Time {
 template <class T>
 T& Engine::Service() {
   static_assert(std::is_base_of_v<EngineService, T>, "a service derives from EngineService");
-  EngineService*& slot = Slot(ServiceId<T>());
-  if (!slot) {
+  if (!Slot(ServiceId<T>())) {
     if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
       throw std::logic_error(std::string("no service installed for ") + typeid(T).name());
     } else {
+      // A constructor may ask for other services, which can move the slots: look ours up after.
       auto s = std::make_unique<T>();
-      slot = s.get();
+      EngineService* made = s.get();
       _services.push_back(std::move(s));
+      Slot(ServiceId<T>()) = made;
     }
   }
-  return *static_cast<T*>(slot);
+  return *static_cast<T*>(Slot(ServiceId<T>()));
 }
 
 template <class T>

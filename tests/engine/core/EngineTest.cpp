@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "harness/EngineFixture.h"
@@ -52,6 +54,27 @@ TEST_F(EngineTest, ServicesArePerEngineAndInterfacesNeedAnInstall) {
   rt.reset();
   rt = std::make_unique<engine::testing::TestRuntime>();
   EXPECT_EQ(engine().Service<Counter>().value, 0);
+}
+
+template <int N>
+struct Leaf : EngineService {
+  int value = N;
+};
+// Asks for services no one has asked for yet while it is being made, which grows the slots.
+struct Root : EngineService {
+  int sum = 0;
+  Root() { sum = Asks(std::make_integer_sequence<int, 40>{}); }
+  template <int... N>
+  static int Asks(std::integer_sequence<int, N...>) {
+    return (Engine::Current().Service<Leaf<N>>().value + ...);
+  }
+};
+
+TEST_F(EngineTest, AServiceMayAskForOthersWhileItIsMade) {
+  Root& root = engine().Service<Root>();
+  EXPECT_EQ(root.sum, 39 * 40 / 2);
+  EXPECT_EQ(&engine().Service<Root>(), &root) << "made once, found again";
+  EXPECT_EQ(engine().Service<Leaf<39>>().value, 39);
 }
 
 TEST_F(EngineTest, PhaseHooksRunInFrameOrderAndCanBeRemoved) {
