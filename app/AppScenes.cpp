@@ -20,7 +20,9 @@
 #include "foundation/test/TestSceneManager.h"
 #include "foundation/ui/UiKitTemplates.h"
 #include "menu/MenuSceneManager.h"
+#include "menu/bonuschance/BonusChanceWindow.h"
 #include "menu/records/RecordWindow.h"
+#include "services/reward/RewardAdProcessor.h"
 #include "store/StoreSceneManager.h"
 #include "town/TownSceneManager.h"
 #include "town/making/MakingWindowTemplate.h"
@@ -29,6 +31,9 @@
 namespace app {
 
 void RegisterAppScenes() {
+  // Reward offers ask through the menu's bonus-chance window.
+  Korvane::Scripts::Scenes::Menu::BonusChanceWindow::RegisterTemplate();
+  Korvane::Marquet::Reward::RewardAdProcessor::SetConfirmWindow(&Korvane::Scripts::Scenes::Menu::BonusChanceWindow::Confirm);
   ArtSheetScene::Register();
   BattleDemoScene::Register();
   DemoScene::Register();

@@ -56,6 +56,12 @@ BonusChanceWindow* BonusChanceWindow::Create(engine::Transform* parent) {
     return CreateFrom<BonusChanceWindow>(AssetPath, parent);
 }
 
+engine::Task<bool> BonusChanceWindow::Confirm(Category rewardBonus, engine::Transform* parent,
+                                             engine::CancellationToken token) {
+    BonusChanceWindow* window = Create(parent);
+    co_return co_await window->Open(rewardBonus, std::move(token));
+}
+
 void BonusChanceWindow::SetParts(UI::CustomButton* playButton, engine::Label* bonusText, engine::GameObject* skipNode,
                                  engine::Label* skipText) {
     _playButton = playButton;

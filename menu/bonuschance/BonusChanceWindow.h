@@ -30,6 +30,8 @@ public:
 
     static BonusChanceWindow* Create(engine::Transform* parent = nullptr);
     static void RegisterTemplate();
+    // The reward offers' confirmation: a window under `parent`, true when the player accepted.
+    static engine::Task<bool> Confirm(Category rewardBonus, engine::Transform* parent, engine::CancellationToken token);
 
     // True when the player accepted. A cancelled token ends the wait with the cancellation: no
     // answer, no close, no close message.
