@@ -36,7 +36,18 @@ bool FirstLaunch(PlayerBot& bot, const std::string& name) {
     if (!bot.WaitFor("the store", [&] { return bot.SceneShown("StoreScene") || bot.EventShown(); }, 1200)) return false;
     for (int i = 0; i < 20 && bot.ok(); ++i) {
         if (bot.EventShown() && !bot.PlayThroughEvent("the opening story")) return false;
+        if (bot.Look().Named("CancelButton")) break;
         bot.Step(30);
+    }
+
+    // The guide refused twice (no, then yes to skipping it), then the notification question.
+    bot.BeginStep("guide question");
+    for (const char* button : {"CancelButton", "ActionButton", "OkButton", "CancelButton", "OkButton"}) {
+        const std::string name = button;
+        bot.Step(20);
+        if (!bot.WaitFor(name, [&] { return bot.Look().Named(name) != nullptr; }, 600)) return false;
+        bot.Tap(*bot.Look().Named(name));
+        bot.Step(20);
     }
     return bot.ok();
 }
