@@ -161,7 +161,7 @@ ItemTable* BuildTable(Transform* tables, int id) {
     canvas->SetSortingOrder(1);
     engine::Image* frame = L::Picture(viewGo->transform(), "SelectedFrame", "ui_window_frame", {0, -10},
                                       {StoreScene::TableSize.x + 16, StoreScene::TableSize.y + 24}, true);
-    frame->SetColor(FrameGold);
+    frame->SetColor({FrameGold.r, FrameGold.g, FrameGold.b, 0.55f});
     engine::Image* icon = L::Picture(viewGo->transform(), "Icon", "item_1", {-30, 6}, {84, 84});
     engine::Image* stockPlate = L::Picture(icon->transform(), "StockPlate", "ui_plate", {92, -20}, {80, 40}, true);
     engine::Label* stock = L::Text(stockPlate->transform(), "Stock", {}, {76, 36}, 26, {}, Color::white());
