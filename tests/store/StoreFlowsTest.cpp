@@ -104,4 +104,53 @@ TEST_F(StoreFlowsTest, BonusesDueTogetherAreAnnouncedInTableOrderAndWaitForTheAd
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
+TEST_F(StoreFlowsTest, ATabPressedUnderTheAwaySaleResultDoesNothingAndLeavingThenEndsTheFlowQuietly) {
+    TutorialPlayer::DisableTutorials();
+    Save::Log().SetNotificationRequested(true);
+    Save::Items().SetStock(1, 10);
+    StoreSaveUtility::SetTableItemFromStorage(1, 1, 10);
+    StoreSaveUtility::StartBackgroundSale();
+    clock().Advance(engine::TimeSpan::FromHours(2));
+    Start("StoreScene");
+    ASSERT_TRUE(StepUntilShown("StoreScene"));
+    ASSERT_NE(NextDialog(), nullptr);
+    // The dialog's dim covers the tab bar: the press changes nothing.
+    Tap(SceneTabBar::Instance()->makingButton());
+    Step(5);
+    EXPECT_EQ(CurrentScene(), "StoreScene");
+    // Leaving by the loader itself while the dialog waits: the flow ends at that wait.
+    ASSERT_TRUE(shell_test::SceneLoader::Load(shell_test::SceneLoader::SceneName::TownScene));
+    ASSERT_TRUE(StepUntilShown("TownScene"));
+    Step(30);
+    // The away result never reached its message; what was pending was paid in on leaving.
+    EXPECT_EQ(std::count_if(sales.begin(), sales.end(), [](const SalesMessage& m) { return m.TableId == 0; }), 0);
+    EXPECT_EQ(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0);
+    EXPECT_GT(Save::Store().GetMoney().IntValue(), 0);
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+TEST_F(StoreFlowsTest, AFeverEndingDuringTheRankUpStoryLeavesTheMusicToTheStoryUntilTheRankUpEnds) {
+    Save::Log().SetFeverCount(1);  // not the first fever: no story of its own
+    Save::Store().SetFeverPoint(Korvane::Scripts::Scenes::Common::FeverPoint(1000));
+    Save::Items().SetStock(2, 300);
+    Save::StoreTables().SetItem(1, 2, 200, 1);
+    Save::Store().SetPopularity(Korvane::Scripts::Scenes::Common::Popularity(3));
+    Save::Store().SetTotalSales(Money(400));
+    OpenStore();
+    auto* manager = Find<StoreSceneManager>();
+    manager->StartFeverIfCan({}).Forget();
+    ASSERT_TRUE(StoreSaveUtility::IsFever());
+    Save::Store().SetFeverTime(engine::TimeSpan::FromSeconds(3.5));  // ends inside the 3.1 s effect or the story
+    manager->UpdateRankUpButton();
+    manager->DoRankUp({}).Forget();
+    ASSERT_TRUE(PlayUntil([] { return !StoreSaveUtility::IsFever(); }));
+    Step(3);
+    EXPECT_EQ(Save::Store().GetRank().IntValue(), 1);
+    EXPECT_EQ(audio().musicClip(), "bgm_story");
+    ASSERT_TRUE(PlayUntil([] { return Save::Store().GetRank().IntValue() == 2; }));
+    Step(3);
+    EXPECT_EQ(audio().musicClip(), "bgm_store");
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
 } // namespace
