@@ -42,9 +42,9 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     ASSERT_TRUE(PlayUntil([this] { return Count("tutorial_19") == 1 && NoEventPlays(); }));
     EXPECT_FALSE(sales.empty());
     for (const SalesMessage& m : sales) EXPECT_EQ(m.TableId, 1);
-    // The stand-in pick-ups pay each sale in at once.
-    EXPECT_EQ(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0);
-    EXPECT_GT(Save::Store().GetMoney().IntValue(), 0);
+    // Coins left lying collect themselves into the store's money.
+    const int before = Save::Store().GetMoney().IntValue();
+    EXPECT_TRUE(rt->StepUntil([before] { return Save::Store().GetMoney().IntValue() > before; }, 60 * 10));
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
