@@ -40,6 +40,7 @@ using L = StoreLayout;
 constexpr Color Sky = Color::FromRgba32(150, 200, 230);
 constexpr Color FrameGold{1.0f, 0.82f, 0.25f, 1};
 constexpr float CounterY = 596;
+constexpr Color CounterTint{0.5f, 0.34f, 0.22f, 1};
 constexpr Vector2 CounterSize{220, 64};
 constexpr Vector2 FeverButtonPosition{270, 440};
 constexpr Vector2 FeverButtonSize{150, 150};
@@ -56,9 +57,11 @@ constexpr Vector2 TableViewSize{240, 120};
 
 // One counter of the top row: its plate, icon and number.
 engine::Label* Counter(Transform* canvas, const std::string& name, float x, std::string_view icon) {
+    // Dark plates: the counters write their numbers in white.
     engine::Image* plate = L::Picture(canvas, name, "ui_counter_plate", {x, CounterY}, CounterSize, true);
+    plate->SetColor(CounterTint);
     L::Picture(plate->transform(), "Icon", icon, {-80, 0}, {52, 52});
-    return L::Text(plate->transform(), "Value", {24, 0}, {150, 50}, 30);
+    return L::Text(plate->transform(), "Value", {24, 0}, {150, 50}, 30, {}, Color::white());
 }
 
 FeverButton* BuildFeverButton(Transform* canvas) {
@@ -157,7 +160,7 @@ ItemTable* BuildTable(Transform* tables, int id) {
     canvas->SetSortingOrder(1);
     engine::Image* frame = L::Picture(viewGo->transform(), "SelectedFrame", "ui_window_frame", {0, -10},
                                       {StoreScene::TableSize.x + 16, StoreScene::TableSize.y + 24}, true);
-    frame->SetColor(FrameGold);
+    frame->SetColor({FrameGold.r, FrameGold.g, FrameGold.b, 0.55f});
     engine::Image* icon = L::Picture(viewGo->transform(), "Icon", "item_1", {-30, 6}, {84, 84});
     engine::Image* stockPlate = L::Picture(icon->transform(), "StockPlate", "ui_plate", {92, -20}, {80, 40}, true);
     engine::Label* stock = L::Text(stockPlate->transform(), "Stock", {}, {76, 36}, 26, {}, Color::white());

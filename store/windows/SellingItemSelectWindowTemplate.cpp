@@ -38,15 +38,17 @@ constexpr Color FrameGold{1.0f, 0.82f, 0.25f, 1};
 
 SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
     const float x = (static_cast<float>(index) - 1.5f) * ButtonStep;
-    engine::Image* face = L::Picture(cell, "Button" + std::to_string(index + 1), "ui_plate", {x, 0}, ButtonSize, true,
-                                     true);
-    face->SetColor({1.0f, 0.93f, 0.8f, 1});
+    engine::Image* face = L::Picture(cell, "Button" + std::to_string(index + 1), "ui_window_frame", {x, 0}, ButtonSize,
+                                     true, true);
     auto* group = face->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* button = face->gameObject()->AddComponent<UI::CustomButton>();
     button->SetImage(face);
     engine::Transform* t = face->transform();
+    // Under the button's contents: a framed item turns gold behind them.
+    engine::Image* frame = L::Picture(t, "SelectedFrame", "ui_window_frame", {}, ButtonSize, true);
+    frame->SetColor(FrameGold);
     engine::Image* icon = L::Picture(t, "Icon", "item_1", {0, 34}, {76, 76});
-    engine::Label* name = L::Text(t, "Name", {0, -18}, {144, 30}, 18);
+    engine::Label* name = L::Text(t, "Name", {0, -16}, {146, 30}, 16);
     engine::Label* price = L::Text(t, "Price", {-28, -46}, {88, 26}, 18);
     engine::Image* stockPlate = L::Picture(t, "StockPlate", "ui_plate", {44, -46}, {56, 26}, true);
     engine::Label* stock = L::Text(stockPlate->transform(), "Stock", {}, {54, 24}, 17, {}, Color::white());
@@ -55,9 +57,6 @@ SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
     engine::Label* normLabel = L::Text(norm->transform(), "Norm", {44, 0}, {56, 20}, 15);
     auto* displayer = norm->gameObject()->AddComponent<BonusNormDisplayer>();
     displayer->SetParts(gauge, normLabel);
-    engine::Image* frame = L::Picture(t, "SelectedFrame", "ui_window_frame", {}, {ButtonSize.x + 8, ButtonSize.y + 8},
-                                      true);
-    frame->SetColor(FrameGold);
     auto* cellButton = face->gameObject()->AddComponent<SellingItemListCellButton>();
     cellButton->SetParts({icon, button, name, price, stock, displayer, frame->gameObject(), group});
     return cellButton;
@@ -109,8 +108,7 @@ std::unique_ptr<GameObject> BuildWindow() {
     auto* list = viewport->gameObject()->AddComponent<SellingItemList>();
     list->SetParts(controllerOfList, sortButton, cellView, empty->gameObject());
 
-    engine::Image* info = L::Picture(p, "SellingItemInformationWindow", "ui_plate", {0, InfoY}, InfoSize, true);
-    info->SetColor({1.0f, 0.9f, 0.75f, 1});
+    engine::Image* info = L::Picture(p, "SellingItemInformationWindow", "ui_window_frame", {0, InfoY}, InfoSize, true);
     engine::Transform* it = info->transform();
     auto* displayer = info->gameObject()->AddComponent<Common::ItemInformationDisplayer>();
     displayer->SetIcon(L::Picture(it, "Icon", "item_1", {-240, 30}, {120, 120}));

@@ -29,12 +29,11 @@ constexpr Vector2 Slots[] = {{160, 150}, {480, 150}, {160, 300}, {480, 300}, {16
 UI::CustomButton* Row(engine::Transform* panel, const std::string& name, float y, std::string_view caption,
                       engine::Label** change, engine::Label** price) {
     engine::Image* plate = L::Picture(panel, name, "ui_plate", {0, y}, {580, 150}, true);
-    plate->SetColor({1.0f, 0.9f, 0.75f, 1});
     engine::Transform* t = plate->transform();
-    L::Term(t, "Caption", {-100, 40}, {360, 44}, 28, caption);
-    *change = L::Text(t, "Change", {-100, -8}, {360, 48}, 34);
+    L::Term(t, "Caption", {-100, 40}, {360, 44}, 28, caption, Color::white());
+    *change = L::Text(t, "Change", {-100, -8}, {360, 48}, 34, {}, Color::white());
     L::Picture(t, "CoinIcon", "icon_coin", {-250, -52}, {34, 34});
-    *price = L::Text(t, "Price", {-110, -52}, {240, 36}, 26);
+    *price = L::Text(t, "Price", {-110, -52}, {240, 36}, 26, {}, Color::white());
     return L::Button(t, "BuyButton", {190, -10}, {170, 90}, "ui_button_primary", "System/Purchase", 30);
 }
 

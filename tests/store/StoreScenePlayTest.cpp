@@ -1,131 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <any>
-#include <string>
-#include <vector>
-
-#include "data/rules/SaveUtility.h"
-#include "data/save/Save.h"
-#include "engine/render/Camera.h"
-#include "foundation/MessageSystem.h"
-#include "foundation/StringExtensions.h"
-#include "foundation/shell/ShellFixture.h"
-#include "foundation/tabbar/SceneTabBar.h"
-#include "foundation/ui/MessageWindow.h"
-#include "store/FeverButton.h"
-#include "store/ItemTableManager.h"
-#include "store/RankUpButton.h"
-#include "store/RankUpEffect.h"
-#include "store/SalesMessage.h"
-#include "store/StoreSaveUtility.h"
-#include "store/StoreSceneManager.h"
-#include "store/tables/TableItemInformationWindow.h"
-#include "store/windows/SellingItemListCellButton.h"
-#include "store/windows/SellingItemSelectWindow.h"
-#include "store/windows/SellingItemSortButton.h"
-#include "store/windows/TableUpgradeWindow.h"
-#include "engine/ui/RichText.h"
-#include "story/EventDriver.h"
-#include "story/EventStartMessage.h"
-#include "story/TutorialPlayer.h"
+#include "store/StoreSceneFixture.h"
 
 namespace {
 
-using namespace Korvane::Scripts::Scenes::Store;
-using Korvane::Scripts::SaveData::Save;
-using Korvane::Scripts::Scenes::Common::TutorialPlayer;
-using Korvane::Scripts::Scenes::Common::Event::EventScreen;
-
-using Korvane::Scripts::Scenes::Main::MessageSystem;
-using Korvane::Scripts::Scenes::Main::SceneTabBar;
-using Korvane::Scripts::UI::MessageWindow;
-using Kind = TutorialPlayer::TutorialKind;
-
-// The store as the app runs it, played by pointer events at the targets' screen points on the
-// fake clock; the talk events it starts and every sale are written down.
-class StoreScenePlayTest : public shell_test::ShellFixture {
-protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        SellingItemSortButton::ResetDefaultSort();
-        sink = engine::GameObject::Create("Sink");
-        engine::GameObject::DontDestroyOnLoad(sink);
-        MessageSystem::Receive<EventStartMessage>()
-            .Subscribe([this](const EventStartMessage& m) { events.push_back(m.EventId); })
-            .AddTo(sink);
-        MessageSystem::Receive<SalesMessage>()
-            .Subscribe([this](const SalesMessage& m) { sales.push_back(m); })
-            .AddTo(sink);
-    }
-
-    // The store of a new game, entered from another scene as the player-select scene does.
-    void EnterFirstGame() {
-        Start("MenuScene");
-        ASSERT_TRUE(StepUntilShown("MenuScene"));
-        Korvane::Scripts::Scenes::Main::SaveUtility::OnStartGame();
-        StoreSceneManager::InitializeParameter first;
-        first.IsFirstGame = true;
-        ASSERT_TRUE(shell_test::SceneLoader::Load(shell_test::SceneLoader::SceneName::StoreScene, first, 0));
-        ASSERT_TRUE(StepUntilShown("StoreScene"));
-    }
-
-    // Plays talk events like a player until `done`.
-    template <class Pred>
-    bool PlayUntil(Pred done, int maxFrames = 60 * 120) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!story_test::DriveEventOnce([this](const engine::Component* c) { TapAnything(c); },
-                                            [this](int n) { Step(n); }))
-                Step();
-        }
-        return done();
-    }
-    MessageWindow* OpenDialog() {
-        MessageWindow* dialog = Find<MessageWindow>();
-        return dialog && dialog->windowController()->IsOpened() ? dialog : nullptr;
-    }
-    MessageWindow* NextDialog() {
-        PlayUntil([this] { return OpenDialog() != nullptr; });
-        return OpenDialog();
-    }
-    void Answer(const Korvane::Scripts::UI::CustomButton* button) {
-        Tap(button);
-        rt->StepUntil([this] { return !Find<MessageWindow>(); }, 60);
-    }
-    bool NoEventPlays() { return !EventScreen::Instance() || EventScreen::Instance()->PendingCount() == 0; }
-
-    // A world object where the main camera shows it, or a screen element where its canvas does.
-    engine::Vector2 PointOf(const engine::Component* c) {
-        if (!engine::Canvas::FindFor(c->gameObject())) {
-            const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(c->transform()->position());
-            return {at.x, at.y};
-        }
-        return ScreenOf(c);
-    }
-    void TapAnything(const engine::Component* c) {
-        const engine::Vector2 at = PointOf(c);
-        engine::EventSystem::Current().InjectPointer(at, true);
-        Step();
-        engine::EventSystem::Current().InjectPointer(at, false);
-        Step();
-    }
-    ItemTable* Table(int id) {
-        for (ItemTable* t : engine().scenes().FindObjectsByType<ItemTable>())
-            if (t->TableId() == id) return t;
-        return nullptr;
-    }
-    SellingItemListCellButton* CellOf(int itemId) {
-        for (auto* b : engine().scenes().FindObjectsByType<SellingItemListCellButton>())
-            if (b->gameObject()->activeInHierarchy() && b->itemData().Id() == itemId) return b;
-        return nullptr;
-    }
-    int Count(const std::string& eventId) const { return static_cast<int>(std::count(events.begin(), events.end(), eventId)); }
-
-    engine::GameObject* sink = nullptr;
-    std::vector<std::string> events;
-    std::vector<SalesMessage> sales;
-};
+using namespace store_scene_testing;
+using StoreScenePlayTest = StoreSceneFixture;
 
 TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOneOnTableOneAndSellsIt) {
     EnterFirstGame();
@@ -164,9 +42,9 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     ASSERT_TRUE(PlayUntil([this] { return Count("tutorial_19") == 1 && NoEventPlays(); }));
     EXPECT_FALSE(sales.empty());
     for (const SalesMessage& m : sales) EXPECT_EQ(m.TableId, 1);
-    // The stand-in pick-ups pay each sale in at once.
-    EXPECT_EQ(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0);
-    EXPECT_GT(Save::Store().GetMoney().IntValue(), 0);
+    // Coins left lying collect themselves into the store's money.
+    const int before = Save::Store().GetMoney().IntValue();
+    EXPECT_TRUE(rt->StepUntil([before] { return Save::Store().GetMoney().IntValue() > before; }, 60 * 10));
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
@@ -219,12 +97,73 @@ TEST_F(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscaped
     }, 30));
     const int money = Save::Store().GetMoney().IntValue();
     ASSERT_FALSE(Table(2)->gameObject()->activeSelf());
+    // Its first opening plays the upgrade tutorial, once.
+    ASSERT_TRUE(PlayUntil([this] { return Count("tutorial_12") == 1 && NoEventPlays(); }));
+    Step(5);
     TapAnything(window->tableUpgradeButton());
     EXPECT_EQ(Save::Store().GetTableLevel().IntValue(), 2);
     EXPECT_EQ(Save::Store().GetMoney().IntValue(), money - 300);
     EXPECT_TRUE(Table(2)->gameObject()->activeSelf());
     EXPECT_EQ(window->upgradeText()->text(), "2 -> 3");
     EXPECT_EQ(fromAway(), 1);
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+TEST_F(StoreScenePlayTest, AFullGaugeStartsTheFeverWithItsStoryAndMusicThenRankTwoByTheButton) {
+    TutorialPlayer::DisableTutorials();
+    Save::Log().SetNotificationRequested(true);
+    Save::Store().SetFeverPoint(Korvane::Scripts::Scenes::Common::FeverPoint(1000));
+    Save::Items().SetStock(1, 200);
+    StoreSaveUtility::SetTableItemFromStorage(1, 1, 30);
+    Start("StoreScene");
+    ASSERT_TRUE(StepUntilShown("StoreScene"));
+    Step(10);
+    EXPECT_EQ(audio().musicClip(), "bgm_store");
+
+    FeverButton* fever = Find<FeverButton>();
+    ASSERT_NE(fever, nullptr);
+    ASSERT_TRUE(fever->feverButton()->IsEnabled());
+    TapAnything(fever->feverButton());
+    ASSERT_TRUE(PlayUntil([] { return StoreSaveUtility::IsFever(); }));
+    EXPECT_EQ(Count("fever_start"), 1);
+    Step(2);
+    EXPECT_EQ(audio().musicClip(), "bgm_fever");
+    // Fifteen seconds and more of fever, counted on the store's time, then the store's music.
+    ASSERT_TRUE(rt->StepUntil([] { return !StoreSaveUtility::IsFever(); }, 60 * 40));
+    Step(2);
+    EXPECT_EQ(audio().musicClip(), "bgm_store");
+    EXPECT_EQ(Save::Log().GetFeverCount(), 1);
+
+    // Rank 2's popularity and sales reached: the next sale shows the rank-up button.
+    Save::Store().SetPopularity(Korvane::Scripts::Scenes::Common::Popularity(3));
+    Save::Store().SetTotalSales(Korvane::Scripts::Scenes::Common::Money(400));
+    StoreSaveUtility::SetTableItemFromStorage(1, 1, 100);
+    RankUpButton* rankUp = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] {
+        for (auto* b : engine().scenes().FindObjectsByType<RankUpButton>()) rankUp = b;
+        return rankUp != nullptr;
+    }, 60 * 20));
+    // Item 1's bonus was earned in the fever: its announcement and the bonus tutorial come first.
+    for (int i = 0; i < 10; ++i) {
+        Step(10);
+        PlayUntil([this] { return OpenDialog() || NoEventPlays(); });
+        if (MessageWindow* bonus = OpenDialog()) {
+            Answer(bonus->okButton());
+        } else if (NoEventPlays()) {
+            break;
+        }
+    }
+    EXPECT_EQ(Count("tutorial_18"), 1);
+    Step(5);
+    TapAnything(rankUp->button());
+    TapAnything(rankUp->button());  // a second tap while it leaves does nothing more
+    ASSERT_TRUE(PlayUntil([] { return Save::Store().GetRank().IntValue() == 2; }, 60 * 60))
+        << ::testing::PrintToString(events);
+    ASSERT_TRUE(PlayUntil([this] { return NoEventPlays(); }));
+    Step(5);
+    EXPECT_EQ(Count("story_2"), 1);
+    EXPECT_EQ(audio().musicClip(), "bgm_store");
+    EXPECT_TRUE(Find<StoreSceneManager>()->canShowBackgroundSaleResult());
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
