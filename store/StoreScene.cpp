@@ -17,8 +17,10 @@
 #include "store/StoreLayout.h"
 #include "store/StoreSceneManager.h"
 #include "store/StoreTableNumber.h"
+#include "store/adviser/AdviserTemplates.h"
+#include "store/interiors/InteriorTemplates.h"
+#include "store/letters/LetterTemplates.h"
 #include "store/standin/CustomerSpawner.h"
-#include "store/standin/InteriorArt.h"
 #include "store/standin/SalesCollector.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
@@ -46,6 +48,8 @@ constexpr Vector2 RankUpButtonPosition{-230, 440};
 constexpr Vector2 RankUpButtonSize{240, 100};
 constexpr Vector2 RewardButtonPosition{-230, 320};
 constexpr Vector2 PostButtonPosition{270, 290};
+// Beside the shop door, where the player's own character walks up to.
+constexpr Vector3 StoreMasterPosition{150, 110, 0};
 constexpr Vector2 PanelPosition{0, 380};
 constexpr Vector2 PanelSize{690, 300};
 // The street behind the panel: a tap there closes it, the tables stay tappable.
@@ -251,21 +255,16 @@ void StoreScene::Build() {
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Transform* windows = L::Stretch(canvas, "Windows")->transform();
-    (void)windows;
 
     // Stand-ins until the later store work lands, all made here and nowhere else.
-    StandIn::InteriorArt::Build(interior->transform());
+    InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
+                                                           MatBottomPosition, FurniturePosition});
     GameObject::Create("CustomerSpawner", world->transform())->AddComponent<StandIn::CustomerSpawner>();
     GameObject::Create("SalesCollector", world->transform())->AddComponent<StandIn::SalesCollector>();
-    engine::SpriteRenderer* adviserSprite =
-        L::Sprite(world->transform(), "StoreAdviser", "adviser_down_1", AdviserPosition, SortingLayer::Default, 2);
-    adviserSprite->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({100, 120});
-    auto* adviserButton = adviserSprite->gameObject()->AddComponent<UI::CustomButton>();
-    auto* adviser = adviserSprite->gameObject()->AddComponent<StandIn::StoreAdviser>();
-    adviser->SetParts(adviserButton, windows);
-    auto* post = L::Node(canvas, "LetterPostButton", PostButtonPosition, {120, 120})
-                     ->gameObject()
-                     ->AddComponent<StandIn::LetterPostButton>();
+    StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
+    AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
+    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    (void)windows;
 
     Common::Event::StoryTemplates::CreateEventScreen(canvas);
 
@@ -282,6 +281,9 @@ void StoreScene::Build() {
 }
 
 void StoreScene::Register() {
+    LetterTemplates::Register();
+    InteriorTemplates::Register();
+    AdviserTemplates::Register();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 
