@@ -18,6 +18,7 @@
 #include "store/StoreSceneManager.h"
 #include "store/StoreTableNumber.h"
 #include "store/adviser/AdviserTemplates.h"
+#include "store/badges/BadgeTemplates.h"
 #include "store/interiors/InteriorTemplates.h"
 #include "store/letters/LetterTemplates.h"
 #include "store/standin/CustomerSpawner.h"
@@ -47,7 +48,9 @@ constexpr Vector2 FeverButtonSize{150, 150};
 constexpr Vector2 RankUpButtonPosition{-230, 440};
 constexpr Vector2 RankUpButtonSize{240, 100};
 constexpr Vector2 RewardButtonPosition{-230, 320};
-constexpr Vector2 PostButtonPosition{270, 290};
+constexpr Vector2 PostButtonPosition{270, 196};
+// On the street between the rank-up and fever buttons, above the passers-by.
+constexpr Vector2 BadgeCasePosition{40, 420};
 // Beside the shop door, where the player's own character walks up to.
 constexpr Vector3 StoreMasterPosition{150, 110, 0};
 constexpr Vector2 PanelPosition{0, 380};
@@ -264,6 +267,7 @@ void StoreScene::Build() {
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
     LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
     (void)windows;
 
     Common::Event::StoryTemplates::CreateEventScreen(canvas);
