@@ -19,12 +19,13 @@
 #include "store/StoreTableNumber.h"
 #include "store/adviser/AdviserTemplates.h"
 #include "store/badges/BadgeTemplates.h"
+#include "store/floor/FloorTemplates.h"
 #include "store/interiors/InteriorTemplates.h"
 #include "store/letters/LetterTemplates.h"
-#include "store/standin/CustomerSpawner.h"
-#include "store/standin/SalesCollector.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
+#include "store/windows/SellingItemSelectWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -208,18 +209,17 @@ ItemTableManager* BuildTables(Transform* world) {
     return manager;
 }
 
-// The fixed points the walkers' routes are made from.
-void BuildFloorPoints(Transform* world) {
-    GameObject* points = GameObject::Create("FloorPoints", world);
-    auto point = [points](const char* name, Vector3 at) {
-        GameObject::Create(name, points->transform())->transform()->SetPosition(at);
-    };
-    point("RightExitPoint", StoreScene::RightExitPoint);
-    point("LeftExitPoint", StoreScene::LeftExitPoint);
-    point("ShopEnterPoint", StoreScene::ShopEnterPoint);
-    point("ShopExitPoint", StoreScene::ShopExitPoint);
-    point("TableFrontPoint1", {0, StoreScene::TableFrontY, 0});
-    point("TableFrontPoint2", {0, StoreScene::TableFrontY, 0});
+// The fixed points the walkers' routes are made from, and the open floor the coins land on.
+FloorTemplates::Layout FloorLayout() {
+    FloorTemplates::Layout layout;
+    layout.rightExit = StoreScene::RightExitPoint;
+    layout.leftExit = StoreScene::LeftExitPoint;
+    layout.shopEnter = StoreScene::ShopEnterPoint;
+    layout.shopExit = StoreScene::ShopExitPoint;
+    layout.tableFront1 = {0, StoreScene::TableFrontY, 0};
+    layout.tableFront2 = {0, StoreScene::TableFrontY, 0};
+    layout.dropArea = StoreScene::CoinDropArea;
+    return layout;
 }
 
 } // namespace
@@ -240,14 +240,15 @@ void StoreScene::Build() {
     L::Sprite(world->transform(), "Street", "story_bg_exterior_day", StreetPosition, SortingLayer::BG, 0);
     GameObject* interior = GameObject::Create("Interior", world->transform());
     ItemTableManager* tables = BuildTables(world->transform());
-    BuildFloorPoints(world->transform());
 
     auto* money = GameObject::Create("MoneyDisplayer", canvas)->AddComponent<Common::WalletDisplayer>();
     money->SetLabel(Counter(canvas, "MoneyCounter", -235, "icon_coin"));
     auto* popularity = GameObject::Create("PopularityDisplayer", canvas)->AddComponent<Common::PopularityDisplayer>();
-    popularity->SetLabel(Counter(canvas, "PopularityCounter", 0, "icon_popularity"));
+    engine::Label* popularityCounter = Counter(canvas, "PopularityCounter", 0, "icon_popularity");
+    popularity->SetLabel(popularityCounter);
     auto* energy = GameObject::Create("EnergyDisplayer", canvas)->AddComponent<Common::EnergyDisplayer>();
-    energy->SetLabel(Counter(canvas, "EnergyCounter", 235, "icon_energy"));
+    engine::Label* energyCounter = Counter(canvas, "EnergyCounter", 235, "icon_energy");
+    energy->SetLabel(energyCounter);
 
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
@@ -258,17 +259,25 @@ void StoreScene::Build() {
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Transform* windows = L::Stretch(canvas, "Windows")->transform();
+    for (ItemTable* table : tables->gameObject()->GetComponentsInChildren<ItemTable>(true)) {
+        table->SetSelectWindowOpener([windows](ItemTable& t) {
+            engine::Ref<ItemTable> chosenFor(&t);
+            SellingItemSelectWindow::Create(windows)->Open([chosenFor](const MasterData::ItemData& item) {
+                if (chosenFor) chosenFor->PutItem(item);
+            });
+        });
+    }
 
-    // Stand-ins until the later store work lands, all made here and nowhere else.
     InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
                                                            MatBottomPosition, FurniturePosition});
-    GameObject::Create("CustomerSpawner", world->transform())->AddComponent<StandIn::CustomerSpawner>();
-    GameObject::Create("SalesCollector", world->transform())->AddComponent<StandIn::SalesCollector>();
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
     LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
     BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
-    (void)windows;
+
+    // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
+    FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
+                               energyCounter->transform()->parent());
 
     Common::Event::StoryTemplates::CreateEventScreen(canvas);
 
@@ -285,6 +294,8 @@ void StoreScene::Build() {
 }
 
 void StoreScene::Register() {
+    SellingItemSelectWindow::RegisterTemplate();
+    TableUpgradeWindow::RegisterTemplate();
     LetterTemplates::Register();
     InteriorTemplates::Register();
     AdviserTemplates::Register();

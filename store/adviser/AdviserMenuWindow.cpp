@@ -3,9 +3,6 @@
 #include "data/master/types/InteriorCategory.h"
 #include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
-#include "engine/assets/AssetSystem.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/audio/MarquetAudioManager.h"
 #include "foundation/tabbar/SceneTabBar.h"
@@ -14,6 +11,7 @@
 #include "menu/records/RecordWindow.h"
 #include "store/StoreSaveUtility.h"
 #include "store/interiors/InteriorListWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "store/windows/StoreWindowCreate.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -59,13 +57,13 @@ void AdviserMenuWindow::Awake() {
     if (_windowController) _windowController->OnBackgroundClickAsObservable().Subscribe(close).AddTo(this);
     if (_recordButton) {
         _recordButton->OnClickAsObservable()
-            .Subscribe([this](engine::Unit) { Menu::Records::RecordWindow::Create(transform()->parent())->Open(); })
+            .Subscribe([this](engine::Unit) { Scenes::Menu::RecordWindow::Create(transform()->parent())->Open(); })
             .AddTo(this);
     }
-    // Without the table upgrade window's template the entry is left out rather than dead.
     if (_tableButton) {
-        if (!engine::Assets().LoadTemplate(TableUpgradeWindowPath)) _tableButton->gameObject()->SetActive(false);
-        _tableButton->OnClickAsObservable().Subscribe([this](engine::Unit) { OpenTableUpgradeWindow(); }).AddTo(this);
+        _tableButton->OnClickAsObservable()
+            .Subscribe([this](engine::Unit) { TableUpgradeWindow::Create(transform()->parent())->Open(); })
+            .AddTo(this);
     }
     if (_interiorButton)
         _interiorButton->OnClickAsObservable().Subscribe([this](engine::Unit) { OpenInteriorListWindow(); }).AddTo(this);
@@ -107,14 +105,6 @@ void AdviserMenuWindow::UpdateInteriorButton() {
 
 void AdviserMenuWindow::UpdateInteriorNewMark() {
     if (_interiorNewMark) _interiorNewMark->SetActive(StoreSaveUtility::NewInteriorExists());
-}
-
-void AdviserMenuWindow::OpenTableUpgradeWindow() {
-    const engine::GameObject* prefab = engine::Assets().LoadTemplate(TableUpgradeWindowPath);
-    if (!prefab) return;
-    engine::GameObject* window = engine::Instantiate(*prefab, transform()->parent(), false);
-    if (auto* canvas = window->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
-    if (auto* controller = window->GetComponent<UI::WindowController>()) controller->Open();
 }
 
 InteriorListWindow* AdviserMenuWindow::OpenInteriorListWindow() {

@@ -23,8 +23,6 @@ class InteriorListWindow;
 class AdviserMenuWindow : public CustomMonoBehaviour {
 public:
     static constexpr std::string_view AssetPath = "Prefabs/AdviserMenuWindow.prefab";
-    // The table upgrade window's template, opened by its address.
-    static constexpr std::string_view TableUpgradeWindowPath = "Prefabs/TableUpgradeWindow.prefab";
     static constexpr int InteriorRank = 2;
 
     AdviserMenuWindow() = default;
@@ -66,7 +64,6 @@ protected:
 private:
     void UpdateInteriorButton();
     void UpdateInteriorNewMark();
-    void OpenTableUpgradeWindow();
     static engine::Task<> AutoSetRoutine(engine::Ref<AdviserMenuWindow> self);
 
     engine::Ref<UI::CustomButton> _closeButton;

@@ -45,7 +45,7 @@ protected:
             Save::StoreInteriors().SetNew(row.Id(), false);
         AdviserTemplates::Register();
         InteriorTemplates::Register();
-        Korvane::Scripts::Menu::Records::RecordWindow::RegisterTemplate();
+        Korvane::Scripts::Scenes::Menu::RecordWindow::RegisterTemplate();
         TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::Interior);
         Step();
     }
@@ -198,7 +198,7 @@ TEST_F(AdviserTest, TheMenuLocksInteriorsBelowRankTwoAndTheOtherEntriesWork) {
             EXPECT_TRUE(All<InteriorListWindow>().empty());
         }
         Tap(menu->recordButton());
-        auto* records = Find<Korvane::Scripts::Menu::Records::RecordWindow>();
+        auto* records = Find<Korvane::Scripts::Scenes::Menu::RecordWindow>();
         ASSERT_NE(records, nullptr);
         EXPECT_EQ(records->transform()->parent(), menu->transform()->parent());
         engine::GameObject::Destroy(records->gameObject());
