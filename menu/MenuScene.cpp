@@ -113,7 +113,7 @@ MainMenu* BuildMainMenu(engine::Transform* canvas) {
     engine::RectTransform* lock = ShellLayout::Stretch(parts.newGamePlusButton->transform(), "LockedNode");
     ShellLayout::Picture(lock, "ui_button_cancel", true)->SetColor(LockTint);
     engine::RectTransform* lockIcon = ShellLayout::Node(lock->transform(), "Lock", {-110, 0}, {56, 56});
-    ShellLayout::Picture(lockIcon, "ui_lock")->SetRaycastTarget(false);
+    ShellLayout::Picture(lockIcon, "ui_padlock")->SetRaycastTarget(false);
     ShellLayout::Term(ShellLayout::Node(lock->transform(), "Label", {30, 0}, {220, 90}), "MainMenu/Locked", 22,
                       ShellLayout::Cream);
     parts.newGamePlusButtonLockedNode = lock->gameObject();

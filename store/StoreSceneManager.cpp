@@ -315,11 +315,14 @@ engine::Task<> StoreSceneManager::TutorialRoutine(engine::Ref<StoreSceneManager>
     }
     if (TutorialPlayer::IsNotPlayed(Kind::TapQuestTab) && Save::Items().GetSoldCount(1) >= 3) {
         co_await TutorialPlayer::Play(Kind::TapQuestTab, cancellation);
+        // The page asks for a tab of the bar: without it a first game could go no further.
+        ShowTabsAfterTutorial();
         co_return;
     }
     if (TutorialPlayer::IsNotPlayed(Kind::TapTownTab) && Save::Log().GetQuestCount() >= 1) {
         SceneTabBar::Hide(true);
         co_await TutorialPlayer::Play(Kind::TapTownTab, cancellation);
+        ShowTabsAfterTutorial();
         co_return;
     }
     if (TutorialPlayer::IsNotPlayed(Kind::TutorialFinish) && TutorialPlayer::IsPlayed(Kind::Making)) {
@@ -329,6 +332,11 @@ engine::Task<> StoreSceneManager::TutorialRoutine(engine::Ref<StoreSceneManager>
         SceneTabBar::TutorialControl();
         SceneTabBar::Show();
     }
+}
+
+void StoreSceneManager::ShowTabsAfterTutorial() {
+    SceneTabBar::TutorialControl();
+    SceneTabBar::Show();
 }
 
 engine::Task<> StoreSceneManager::ConfirmNotificationSetting(engine::CancellationToken cancellation) {

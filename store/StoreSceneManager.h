@@ -88,6 +88,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The tabs a guide page has just opened, shown with the bar.
+    static void ShowTabsAfterTutorial();
     static engine::Task<> SaleReaction(engine::Ref<StoreSceneManager> self, engine::CancellationToken cancellation);
     static engine::Task<> ProcessRoutine(engine::Ref<StoreSceneManager> self, engine::CancellationToken cancellation);
     static engine::Task<> FirstGameRoutine(engine::Ref<StoreSceneManager> self, engine::CancellationToken cancellation);

@@ -10,14 +10,17 @@
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
+using namespace UI::TemplateLayout;
+
 namespace {
 
-using namespace UI::TemplateLayout;
 
 constexpr float CoverCurtain = 760.0f;
 constexpr engine::Color Ink{0.17f, 0.13f, 0.21f, 1};
 
-BattleField* BuildField(engine::Transform* world) {
+} // namespace
+
+BattleField* BattleScreenLayout::BuildField(engine::Transform* world) {
     auto* go = engine::GameObject::Create("BattleField", world);
     go->transform()->SetLocalPosition(BattleScreenLayout::FieldPosition);
     auto* field = go->AddComponent<BattleField>();
@@ -46,7 +49,7 @@ BattleField* BuildField(engine::Transform* world) {
     return field;
 }
 
-BattleProcessor* BuildProcessor(engine::Transform* world) {
+BattleProcessor* BattleScreenLayout::BuildProcessor(engine::Transform* world) {
     BattleTemplates::Register();
     auto* poolParent = engine::GameObject::Create("DropItemPool", world);
     auto* go = engine::GameObject::Create("BattleProcessor", world);
@@ -61,7 +64,7 @@ BattleProcessor* BuildProcessor(engine::Transform* world) {
     return processor;
 }
 
-UI::CustomButton* BuildGuardButton(engine::Transform* canvas, BattleProcessor* processor) {
+UI::CustomButton* BattleScreenLayout::BuildGuardButton(engine::Transform* canvas, BattleProcessor* processor) {
     auto* go = engine::GameObject::Create("GuardButton", canvas);
     go->SetActive(false);
     Rect(go, BattleScreenLayout::GuardButtonSize, BattleScreenLayout::GuardButtonPosition);
@@ -71,12 +74,12 @@ UI::CustomButton* BuildGuardButton(engine::Transform* canvas, BattleProcessor* p
     auto* labelGo = engine::GameObject::Create("Label", go->transform());
     Rect(labelGo, {200, 48}, {0, -74});
     auto* label = Text(labelGo, 32, {1, 1, 1, 1}, false);
-    labelGo->AddComponent<Common::LocalizedLabel>()->SetKey("Collecting/Guard");
+    labelGo->AddComponent<Common::LocalizedLabel>()->SetKey("Battle/Guard");
     go->AddComponent<GuardButton>()->SetParts(processor, button, label, image);
     return button;
 }
 
-AutoBattleButton* BuildAutoButton(engine::Transform* canvas, BattleProcessor* processor) {
+AutoBattleButton* BattleScreenLayout::BuildAutoButton(engine::Transform* canvas, BattleProcessor* processor) {
     auto* go = engine::GameObject::Create("AutoBattleButton", canvas);
     go->SetActive(false);
     Rect(go, BattleScreenLayout::AutoButtonSize, BattleScreenLayout::AutoButtonPosition);
@@ -94,8 +97,6 @@ AutoBattleButton* BuildAutoButton(engine::Transform* canvas, BattleProcessor* pr
     toggle->SetParts(processor, button, tick, label);
     return toggle;
 }
-
-} // namespace
 
 BattleScreenParts BattleScreenLayout::Build(engine::Transform* world, engine::Transform* canvas) {
     BattleScreenParts parts;

@@ -37,6 +37,13 @@ public:
 
     // `world` may be null (the scene root); `canvas` is the screen's canvas.
     static BattleScreenParts Build(engine::Transform* world, engine::Transform* canvas);
+
+    // The pieces one by one, for a screen that lays some out itself. The field is initialised.
+    static BattleField* BuildField(engine::Transform* world);
+    // The processor with its attack watcher and item pool; the battle's templates registered.
+    static BattleProcessor* BuildProcessor(engine::Transform* world);
+    static UI::CustomButton* BuildGuardButton(engine::Transform* canvas, BattleProcessor* processor);
+    static Dungeon::AutoBattleButton* BuildAutoButton(engine::Transform* canvas, BattleProcessor* processor);
 };
 
 } // namespace Korvane::Scripts::Scenes::Dungeon

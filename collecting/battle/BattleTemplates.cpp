@@ -201,7 +201,7 @@ std::unique_ptr<engine::GameObject> BuildMonster(int monsterId) {
     auto* overlay = AddOverlay(root.get(), size * 0.5f + 18);
     AddGauge(overlay, health, std::min(200.0f, size * 0.7f));
     auto* critical = Child(overlay, "Critical");
-    UI::TemplateLayout::Rect(critical, {200, 100}, {0, 0});
+    UI::TemplateLayout::Rect(critical, {160, 80}, {0, 0});
     critical->transform()->SetLocalPosition({0, 0, 0});
     auto* criticalImage = UI::TemplateLayout::Picture(critical, "critical_1", false);
     criticalImage->SetRaycastTarget(false);
@@ -274,7 +274,7 @@ std::unique_ptr<engine::GameObject> BuildBattleCharacters() {
     std::vector<engine::Transform*> places;
     for (int i = 0; i < 9; ++i) {
         auto* place = engine::GameObject::Create("Place_" + std::to_string(i + 1), partyObject->transform());
-        place->transform()->SetLocalPosition({-90.0f - 110.0f * (i / 3), 150.0f - 110.0f * (i % 3) - 20.0f * (i / 3), 0});
+        place->transform()->SetLocalPosition({-70.0f - 110.0f * (i / 3), 150.0f - 110.0f * (i % 3) - 20.0f * (i / 3), 0});
         places.push_back(place->transform());
     }
     party->SetTemplateParts(partySelector, places);

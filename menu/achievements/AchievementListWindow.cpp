@@ -30,9 +30,9 @@ Collecting::AchievementListCell* BuildCell(engine::Transform* parent) {
     cellNode->SetAnchorMax({1, 0.5f});
     GameObject* cellGo = cellNode->gameObject();
     engine::RectTransform* plate = ShellLayout::Node(cellNode->transform(), "Plate", {0, 0}, {610, CellHeight - 10});
-    ShellLayout::Picture(plate, "menu_cell", true)->SetRaycastTarget(false);
+    ShellLayout::Picture(plate, "ui_cell", true)->SetRaycastTarget(false);
     engine::RectTransform* frame = ShellLayout::Node(cellNode->transform(), "Frame", {0, 0}, {610, CellHeight - 10});
-    ShellLayout::Picture(frame, "menu_cell_cleared", true)->SetRaycastTarget(false);
+    ShellLayout::Picture(frame, "ui_cell_cleared", true)->SetRaycastTarget(false);
     engine::RectTransform* iconNode = ShellLayout::Node(cellNode->transform(), "Icon", {-235, 8}, IconSize);
     engine::Image* icon = ShellLayout::Picture(iconNode, "icon_achievement_1");
     icon->SetPreserveAspect(true);

@@ -38,7 +38,7 @@ std::unique_ptr<GameObject> BuildBonusChanceWindow() {
     ShellLayout::Picture(badge, "icon_badge_6")->SetRaycastTarget(false);
     engine::Label* bonus = ShellLayout::Text(ShellLayout::Node(p, "BonusText", {0, 10}, {520, 110}), "", 32);
     engine::RectTransform* skipNode = ShellLayout::Node(p, "SkipNode", {0, -100}, {540, 90});
-    ShellLayout::Picture(skipNode, "menu_cell", true)->SetRaycastTarget(false);
+    ShellLayout::Picture(skipNode, "ui_cell", true)->SetRaycastTarget(false);
     engine::Label* skip = ShellLayout::Text(ShellLayout::Node(skipNode->transform(), "SkipText", {0, 0}, {500, 80}), "", 22);
     UI::CustomButton* play = ShellLayout::Button(p, "PlayButton", {0, -220}, {340, 100}, "ui_button_primary",
                                                  "BonusChanceWindow/Play", 32);

@@ -59,7 +59,7 @@ BookItemNumberKind g_defaultKind = BookItemNumberKind::No;
 BookItemListCellButton* BuildSlot(engine::Transform* cell, int index) {
     engine::RectTransform* slot =
         ShellLayout::Node(cell, "Button" + std::to_string(index + 1), {(index - 1.5f) * SlotStep, 0}, {140, CellHeight - 8});
-    engine::Image* plate = ShellLayout::Picture(slot, "menu_cell", true);
+    engine::Image* plate = ShellLayout::Picture(slot, "ui_cell", true);
     auto* button = slot->gameObject()->AddComponent<UI::CustomButton>();
     button->SetImage(plate);
     auto* group = slot->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -70,7 +70,7 @@ BookItemListCellButton* BuildSlot(engine::Transform* cell, int index) {
     engine::Label* no = ShellLayout::Text(ShellLayout::Node(slot->transform(), "No", {0, -52}, {130, 32}), "", 20);
     engine::Label* sales = ShellLayout::Text(ShellLayout::Node(slot->transform(), "Sales", {0, -52}, {130, 32}), "", 22);
     engine::RectTransform* frame = ShellLayout::Stretch(slot->transform(), "SelectedFrame");
-    ShellLayout::Picture(frame, "menu_select_frame", true)->SetRaycastTarget(false);
+    ShellLayout::Picture(frame, "ui_select_frame", true)->SetRaycastTarget(false);
     auto* displayer = slot->gameObject()->AddComponent<Common::ItemInformationDisplayer>();
     displayer->SetIcon(icon);
     displayer->SetNoLabel(no);
@@ -91,7 +91,7 @@ BookItemListCell* BuildCell(engine::Transform* parent) {
 
 BookItemInformationWindow* BuildInformation(engine::Transform* panel) {
     engine::RectTransform* node = ShellLayout::Node(panel, "BookItemInformationWindow", {0, InfoY}, InfoSize);
-    ShellLayout::Picture(node, "menu_cell", true);
+    ShellLayout::Picture(node, "ui_cell", true);
     engine::Transform* t = node->transform();
     engine::RectTransform* iconNode = ShellLayout::Node(t, "Icon", {-230, 40}, {140, 140});
     engine::Image* icon = ShellLayout::Picture(iconNode, "item_1");

@@ -45,7 +45,7 @@ void Pop(engine::Transform* mark) {
 
 engine::Image* Check(engine::Transform* button, Vector2 position) {
     engine::RectTransform* node = ShellLayout::Node(button, "Check", position, CheckSize);
-    engine::Image* image = ShellLayout::Picture(node, "menu_check");
+    engine::Image* image = ShellLayout::Picture(node, "ui_check");
     image->SetRaycastTarget(false);
     return image;
 }

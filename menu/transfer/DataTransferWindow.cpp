@@ -63,8 +63,6 @@ std::unique_ptr<GameObject> BuildDataTransferWindow() {
     parts.inputField = input;
     parts.downloadButton = ShellLayout::Button(p, "DownloadButton", {0, -210}, {400, 96}, "ui_button_secondary",
                                                "DataTransferWindow/Download", 30);
-    // Nothing typed yet: the download waits for a whole code.
-    parts.downloadButton->SetEnabled(false);
 
     // The cover keeps every tap off the window while the server is asked.
     engine::RectTransform* cover = ShellLayout::Stretch(shell.root->transform(), "ConnectingScreen");
@@ -107,6 +105,8 @@ void DataTransferWindow::CopyParts(const DataTransferWindow& other) {
 void DataTransferWindow::Awake() {
     MenuWindow::Awake();
     _connectingScreen->SetActive(false);
+    // Nothing typed yet: the download waits for a whole code (a button copy starts enabled).
+    UpdateDownloadButton();
     _uploadButton->OnClickAsObservable().Subscribe([this](engine::Unit) { StartFlow(true); }).AddTo(this);
     _downloadButton->OnClickAsObservable().Subscribe([this](engine::Unit) { StartFlow(false); }).AddTo(this);
     _inputPress->OnPointerDownAsObservable().Subscribe([](engine::Unit) { PlayMenuSe(Se::Ok, 0.7f); }).AddTo(this);

@@ -57,7 +57,7 @@ std::unique_ptr<GameObject> BuildAdviserMenuWindow() {
 
     UI::CustomButton* records = Entry(frame.panel, "RecordButton", "AdviserMenuWindow/Record",
                                       {-EntryColumn, EntryTopY}, "ui_button_secondary");
-    UI::CustomButton* table = Entry(frame.panel, "TableButton", "AdviserMenuWindow/Table",
+    UI::CustomButton* table = Entry(frame.panel, "TableUpgradeButton", "AdviserMenuWindow/Table",
                                     {EntryColumn, EntryTopY}, "ui_button_secondary");
     // The interior entry and, on top as a sibling so it takes the taps, its locked cover.
     GameObject* interiorNode = Node(frame.panel, "Interior", EntrySize, {-EntryColumn, EntryTopY - EntryStep});
@@ -85,22 +85,22 @@ void AdviserTemplates::Register() {
 }
 
 StoreAdviser* AdviserTemplates::BuildAdviser(engine::Transform* world, engine::Vector3 position) {
-    GameObject* root = GameObject::Create("StoreAdviser", world);
-    root->SetActive(false);
     engine::SpriteRenderer* sprite =
-        StoreLayout::Sprite(root->transform(), "Sprite", "adviser_down_1", position, engine::SortingLayer::Default, 2);
-    sprite->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize(AdviserHit);
-    auto* button = sprite->gameObject()->AddComponent<UI::CustomButton>();
-    auto* frames = sprite->gameObject()->AddComponent<Utility::SimpleSpriteAnimator>();
+        StoreLayout::Sprite(world, "StoreAdviser", "adviser_down_1", position, engine::SortingLayer::Default, 2);
+    GameObject* go = sprite->gameObject();
+    go->SetActive(false);
+    go->AddComponent<engine::BoxCollider2D>()->SetSize(AdviserHit);
+    auto* button = go->AddComponent<UI::CustomButton>();
+    auto* frames = go->AddComponent<Utility::SimpleSpriteAnimator>();
     frames->SetRenderer(sprite);
-    auto* animator = sprite->gameObject()->AddComponent<Common::SpriteCharacterAnimator>();
+    auto* animator = go->AddComponent<Common::SpriteCharacterAnimator>();
     animator->SetAnimator(frames);
     engine::SpriteRenderer* balloon = StoreLayout::Sprite(sprite->transform(), "MessageBalloon", "store_adviser_balloon",
                                                           BalloonOffset, engine::SortingLayer::Default, 3);
     engine::ParticleSystem* sparkle = StoreLayout::Sparkles(sprite->transform(), "Kirakira", {1, 0.95f, 0.6f, 1}, 70);
-    auto* adviser = root->AddComponent<StoreAdviser>();
+    auto* adviser = go->AddComponent<StoreAdviser>();
     adviser->SetParts({sprite, animator, sparkle, button, balloon->gameObject()});
-    root->SetActive(true);
+    go->SetActive(true);
     return adviser;
 }
 

@@ -167,6 +167,20 @@ bool ScreenView::ShowsContaining(std::string_view part) const {
     return std::any_of(_texts.begin(), _texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
+std::vector<engine::Vector2> ScreenView::Seen(std::string_view name) {
+    std::vector<engine::Vector2> out;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return out;
+    WalkAll([&](engine::GameObject& go) {
+        if (go.name() != name) return;
+        auto* sprite = go.GetComponentInChildren<engine::SpriteRenderer>();
+        if (!sprite || !sprite->enabled()) return;
+        const engine::Vector3 s = camera->WorldToScreenPoint(go.transform()->position());
+        if (OnScreen({s.x, s.y})) out.push_back({s.x, s.y});
+    });
+    return out;
+}
+
 std::string ScreenView::Describe() const {
     std::string out;
     for (const auto& t : _targets)
@@ -255,6 +269,13 @@ void PlayerBot::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
 void PlayerBot::Type(std::string_view text) {
     engine::EventSystem::Current().SubmitText(text);
     Step();
+}
+
+std::string PlayerBot::ReceiverAt(engine::Vector2 screen) const {
+    const auto hits = engine::EventSystem::Current().RaycastAll(screen);
+    if (hits.empty()) return {};
+    engine::GameObject* receiver = Receiver(hits.front().gameObject);
+    return receiver ? receiver->name() : std::string();
 }
 
 std::string PlayerBot::SceneName() const {

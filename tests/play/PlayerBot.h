@@ -41,6 +41,8 @@ public:
     const Target* Labelled(std::string_view text) const;
     bool Shows(std::string_view text) const;
     bool ShowsContaining(std::string_view part) const;
+    // Where the shown things called `name` are (coins on the floor, pick-ups): seen, not tapped.
+    static std::vector<engine::Vector2> Seen(std::string_view name);
     // The targets and texts, one per line, for a failure message.
     std::string Describe() const;
 
@@ -79,6 +81,8 @@ public:
     void Type(std::string_view text);
 
     ScreenView Look() const { return ScreenView::Read(); }
+    // The name of what a press at `screen` would go to; "" for nothing.
+    std::string ReceiverAt(engine::Vector2 screen) const;
     std::string SceneName() const;
     bool SceneShown(std::string_view scene) const;
 

@@ -63,6 +63,86 @@ bool FirstLaunch(PlayerBot& bot, const std::string& name, bool guide) {
     return Answer(bot, "the notification question", "ActionButton");
 }
 
+// Sweeps the coins on the floor with a short stroke over each, as a finger does.
+// A stroke never starts on something a press would open (a table, a customer, a button).
+void SweepCoins(PlayerBot& bot) {
+    for (const engine::Vector2 c : ScreenView::Seen("SalesCoin")) {
+        const std::string under = bot.ReceiverAt(c);
+        if (!under.empty() && under != "CoinDropArea") continue;
+        bot.Drag({c.x - 12, c.y}, {c.x + 12, c.y}, 3);
+    }
+}
+
+// Puts the first item the picker offers on `table`: a tap frames it, a second puts it on.
+bool PutFirstItemOn(PlayerBot& bot, const std::string& table) {
+    bot.BeginStep("item on " + table);
+    if (!bot.TapUntil("the item picker", [&](const ScreenView& v) { return v.Named(table); },
+                      [&] { return bot.Look().Named("Button1") != nullptr; }, 600, 20))
+        return false;
+    bot.Step(20);
+    bot.Tap(*bot.Look().Named("Button1"));
+    bot.Step(10);
+    return bot.TapUntil("the item put on", [](const ScreenView& v) { return v.Named("Button1"); },
+                        [&] { return bot.Look().Named("SortButton") == nullptr; }, 600, 20);
+}
+
+// One quest from the map: the first dungeon, every soldier the party can take, set out, and
+// whatever the result shows tapped away until the map is back.
+bool OneQuest(PlayerBot& bot) {
+    bot.BeginStep("one quest");
+    const int quests = Save::Log().GetQuestCount();
+    auto isMapOrParty = [](const std::string& n) {
+        return n == "CloseButton" || n == "SavePartyButton" || n == "MinusButton" || n == "Background" ||
+               n == "StoreTab" || n == "UpgradeButton" || n == "GuardButton" || n.rfind("ItemSlot_", 0) == 0 ||
+               n.rfind("DungeonButton_", 0) == 0 || n.find("Tab") != std::string::npos;
+    };
+    return bot.TapUntil("a quest made and its result closed", [&](const ScreenView& v) -> const Target* {
+        if (bot.EventShown()) bot.PlayThroughEvent("a quest page");
+        if (Save::Log().GetQuestCount() == quests) {
+            if (const Target* plus = v.Named("PlusButton")) return plus;
+            for (const auto& t : v.targets())
+                if (!isMapOrParty(t.name)) return &t;  // set out, then the result's buttons
+            if (!v.Named("SavePartyButton")) return v.NameContains("DungeonButton_");
+            return nullptr;
+        }
+        for (const auto& t : v.targets())
+            if (!isMapOrParty(t.name)) return &t;
+        return nullptr;
+    }, [&] {
+        return Save::Log().GetQuestCount() > quests && bot.Look().NameContains("DungeonButton_") && !bot.EventShown();
+    }, 60 * 600, 30);
+}
+
+TEST(SmokeRun, TheGuideLeadsFromTheFirstItemAndItsCoinsToTheFirstQuest) {
+    PlayerBot bot;
+    ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
+    ASSERT_TRUE(bot.PlayThroughEvent("the guide's first page")) << bot.failure();
+    ASSERT_TRUE(PutFirstItemOn(bot, "ItemTable1")) << bot.failure();
+    EXPECT_GT(Save::StoreTables().GetItem(1).second, 0);
+
+    bot.BeginStep("first sales");
+    const int money = Save::Store().GetMoney().IntValue();
+    ASSERT_TRUE(bot.WaitFor("three sales picked up", [&] {
+        if (bot.EventShown()) bot.PlayThroughEvent("a guide page");
+        SweepCoins(bot);
+        return Save::Items().GetSoldCount(1) >= 3 && Save::Store().GetMoney().IntValue() > money;
+    }, 60 * 120)) << bot.failure();
+    bot.CheckInvariants();
+    ASSERT_TRUE(bot.ok()) << bot.failure();
+
+    // The guide then points at the quest tab.
+    bot.BeginStep("to the quests");
+    ASSERT_TRUE(bot.TapUntil("the quest tab", [&](const ScreenView& v) {
+        if (bot.EventShown()) bot.PlayThroughEvent("a guide page");
+        SweepCoins(bot);
+        return v.Named("CollectingTab", 3);
+    }, [&] { return bot.SceneShown("CollectingScene"); }, 60 * 60, 20)) << bot.failure();
+    ASSERT_TRUE(OneQuest(bot)) << bot.failure();
+    EXPECT_GE(Save::Log().GetQuestCount(), 1);
+    bot.CheckInvariants();
+    EXPECT_TRUE(bot.ok()) << bot.failure();
+}
+
 TEST(SmokeRun, AFirstLaunchWithoutTheGuideReachesTheStoreAndASecondFindsItWhereItWasLeft) {
     PlayerBot bot;
     ASSERT_TRUE(FirstLaunch(bot, "Mia", false)) << bot.failure();

@@ -49,6 +49,7 @@ ATLAS_OPTIONS = {
     'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
     'map_select_frame': 'border=30,30,30,30', 'map_item_slot': 'border=20,20,20,20',
     'quest_guard_button': 'border=40,30,30,30', 'quest_banner_strip': 'border=8,16,8,16',
+    'ui_banner': 'border=30,30,30,30', 'ui_cell_cleared': 'border=24,24,24,24',
 }
 
 
@@ -143,9 +144,7 @@ def picture(name, rows):
         'ui_cell': ui.cell, 'ui_select_frame': ui.select_frame, 'ui_check': ui.check, 'ui_lock_cover': ui.lock_cover,
         'ui_padlock': ui.padlock, 'ui_price_plate': ui.price_plate, 'store_post_box': ui.post_box,
         'store_adviser_balloon': ui.adviser_balloon, 'store_badge_shelf': ui.badge_shelf,
-        'ui_banner': ui.banner, 'menu_cell': lambda: ui.menu_cell(False), 'menu_cell_cleared': lambda: ui.menu_cell(True),
-        'menu_select_frame': ui.menu_select_frame, 'ui_lock': ui.lock, 'menu_check': ui.menu_check,
-        'ui_slider_handle': ui.slider_handle,
+        'ui_banner': ui.banner, 'ui_cell_cleared': ui.cell_cleared, 'ui_slider_handle': ui.slider_handle,
     }
     if name in simple:
         return simple[name]()

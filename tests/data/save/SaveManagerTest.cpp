@@ -556,3 +556,47 @@ TEST_F(SaveManagerTest, BadPayloadsAreRefusedBeforeAnythingIsWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// The transfer's check before the player is asked: the user id of a payload this game takes
+// whole, nothing for any other; it writes nothing either way.
+TEST_F(SaveManagerTest, CheckedPayloadsGiveTheirUserIdAndWriteNothing) {
+    Save::DoLoad();
+    const std::string goodId = "0123456789abcdef0123456789abcdef";
+    auto payloadWith = [&](const std::string& uid) {
+        SetValues(Save::Config(), Entry("uid", uid));
+        EXPECT_TRUE(Save::DoSave(true));
+        return Save::ReadByteStringJson();
+    };
+    const std::string good = payloadWith(goodId);
+    const std::string upperId = payloadWith("0123456789ABCDEF0123456789ABCDEF");
+    const std::string shortId = payloadWith("0123456789abcdef");
+    const std::string noId = payloadWith("");
+    const std::string content = engine::SaveFileStore::Encode(engine::StoreContainer());
+    std::filesystem::remove_all(engine::DataFolder::Path());
+    std::filesystem::create_directories(engine::DataFolder::Path());
+    struct Case {
+        const char* what;
+        std::string payload;
+        std::optional<std::string> id;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a whole game", good, goodId},
+             {"upper-case id", upperId, std::nullopt},
+             {"short id", shortId, std::nullopt},
+             {"no id", noId, std::nullopt},
+             {"no bundle", "{}", std::nullopt},
+             {"another file only", "{\"other.dat\":\"" + engine::Base64::Encode(content) + "\"}", std::nullopt},
+             {"not Base64", "{\"bundle.dat\":\"@@@\"}", std::nullopt},
+             {"not a save file", "{\"bundle.dat\":\"" + engine::Base64::Encode("hello") + "\"}", std::nullopt},
+             {"not an object", "[\"bundle.dat\"]", std::nullopt},
+             {"not JSON", "bundle.dat", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Save::CheckByteStringJson(c.payload), c.id);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(engine::DataFolder::Path()));
+}
+
+} // namespace
