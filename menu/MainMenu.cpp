@@ -10,6 +10,7 @@
 #include "menu/book/BookItemSelectWindow.h"
 #include "menu/help/HowToPlayWindow.h"
 #include "menu/newgameplus/NewGamePlusWindow.h"
+#include "store/letters/LetterRecordListWindow.h"
 
 namespace Korvane::Scripts::Scenes::Menu {
 
@@ -17,6 +18,7 @@ void MainMenu::SetParts(const Parts& parts) {
     _howToPlayButton = parts.howToPlayButton;
     _achievementButton = parts.achievementButton;
     _bookButton = parts.bookButton;
+    _letterButton = parts.letterButton;
     _newGamePlusButton = parts.newGamePlusButton;
     _newGamePlusButtonLockedNode = parts.newGamePlusButtonLockedNode;
 }
@@ -29,6 +31,7 @@ void MainMenu::Awake() {
     Bind(_howToPlayButton.get(), &MainMenu::OpenHowToPlayWindow);
     Bind(_achievementButton.get(), &MainMenu::OpenAchievementWindow);
     Bind(_bookButton.get(), &MainMenu::OpenBookWindow);
+    if (_letterButton) Bind(_letterButton.get(), &MainMenu::OpenLetterWindow);
     if (!_newGamePlusButton) return;
     Bind(_newGamePlusButton.get(), &MainMenu::OpenNewGamePlusWindow);
     const bool unlocked = IsNewGamePlusUnlocked();
@@ -50,6 +53,8 @@ void MainMenu::OpenAchievementWindow() {
 }
 
 void MainMenu::OpenBookWindow() { OpenMenuWindow<Store::BookItemSelectWindow>(*this); }
+
+void MainMenu::OpenLetterWindow() { OpenMenuWindow<Store::LetterRecordListWindow>(*this); }
 
 void MainMenu::OpenNewGamePlusWindow() { OpenMenuWindow<NewGamePlusWindow>(*this); }
 

@@ -7,7 +7,8 @@
 
 namespace Korvane::Scripts::Scenes::Menu {
 
-// The menu's main panel: How to play, achievements, the item book and, when the template has it,
+// The menu's main panel: How to play, achievements, the item book, the letter records and, when the
+// template has it,
 // New Game+, unlocked once every achievement that is not secret is cleared. The lock is worked
 // out once, when the panel is made.
 class MainMenu : public CustomMonoBehaviour {
@@ -19,6 +20,7 @@ public:
     // First starts the check of every category, so an achievement met meanwhile is announced.
     void OpenAchievementWindow();
     void OpenBookWindow();
+    void OpenLetterWindow();
     void OpenNewGamePlusWindow();
 
     // All of the non-secret achievements are cleared (true for none).
@@ -28,6 +30,7 @@ public:
         UI::CustomButton* howToPlayButton;
         UI::CustomButton* achievementButton;
         UI::CustomButton* bookButton;
+        UI::CustomButton* letterButton;
         // Optional: the template may leave it out.
         UI::CustomButton* newGamePlusButton;
         engine::GameObject* newGamePlusButtonLockedNode;
@@ -36,6 +39,7 @@ public:
     UI::CustomButton* howToPlayButton() const { return _howToPlayButton.get(); }
     UI::CustomButton* achievementButton() const { return _achievementButton.get(); }
     UI::CustomButton* bookButton() const { return _bookButton.get(); }
+    UI::CustomButton* letterButton() const { return _letterButton.get(); }
     UI::CustomButton* newGamePlusButton() const { return _newGamePlusButton.get(); }
     engine::GameObject* newGamePlusButtonLockedNode() const { return _newGamePlusButtonLockedNode.get(); }
 
@@ -48,6 +52,7 @@ private:
     engine::Ref<UI::CustomButton> _howToPlayButton;
     engine::Ref<UI::CustomButton> _achievementButton;
     engine::Ref<UI::CustomButton> _bookButton;
+    engine::Ref<UI::CustomButton> _letterButton;
     engine::Ref<UI::CustomButton> _newGamePlusButton;
     engine::Ref<engine::GameObject> _newGamePlusButtonLockedNode;
 };

@@ -33,9 +33,9 @@ constexpr Vector2 FigurePosition{-220, 30};
 
 constexpr Vector2 MainPanelSize{680, 440};
 constexpr float MainPanelY = 105;
-constexpr Vector2 MainButtonSize{300, 120};
+constexpr Vector2 MainButtonSize{300, 96};
 constexpr float MainColumnX = 160;
-constexpr float MainRowStep = 134;
+constexpr float MainRowStep = 108;
 
 constexpr Vector2 SubPanelSize{680, 330};
 constexpr float SubPanelY = -310;
@@ -103,6 +103,7 @@ MainMenu* BuildMainMenu(engine::Transform* canvas) {
         {"HowToPlayButton", "MainMenu/HowToPlay", &parts.howToPlayButton},
         {"AchievementButton", "MainMenu/Achievement", &parts.achievementButton},
         {"BookButton", "MainMenu/Book", &parts.bookButton},
+        {"LetterButton", "MainMenu/Letter", &parts.letterButton},
         {"NewGamePlusButton", "MainMenu/NewGamePlus", &parts.newGamePlusButton},
     };
     LayOut(panel->transform(), entries, 2, MainButtonSize, 2 * MainColumnX, MainRowStep, -10, "ui_button_primary", 32);

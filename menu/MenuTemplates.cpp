@@ -1,5 +1,6 @@
 #include "menu/MenuTemplates.h"
 
+#include "foundation/animation/ImageCharacter.h"
 #include "menu/achievements/AchievementListWindow.h"
 #include "menu/bonuschance/BonusChanceWindow.h"
 #include "menu/book/BookItemSelectWindow.h"
@@ -11,6 +12,7 @@
 #include "menu/records/RecordWindow.h"
 #include "menu/support/SupportWindow.h"
 #include "menu/transfer/DataTransferWindow.h"
+#include "store/letters/LetterTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Menu {
 
@@ -27,6 +29,9 @@ void MenuTemplates::Register() {
     SupportWindow::RegisterTemplate();
     DataTransferWindow::RegisterTemplate();
     BonusChanceWindow::RegisterTemplate();
+    // The letter records the main menu opens, and the walking picture of their senders.
+    Store::LetterTemplates::Register();
+    Common::ImageCharacter::RegisterTemplate();
 }
 
 } // namespace Korvane::Scripts::Scenes::Menu

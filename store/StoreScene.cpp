@@ -17,8 +17,11 @@
 #include "store/StoreLayout.h"
 #include "store/StoreSceneManager.h"
 #include "store/StoreTableNumber.h"
-#include "store/standin/InteriorArt.h"
+#include "store/adviser/AdviserTemplates.h"
+#include "store/badges/BadgeTemplates.h"
 #include "store/floor/FloorTemplates.h"
+#include "store/interiors/InteriorTemplates.h"
+#include "store/letters/LetterTemplates.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
 #include "store/windows/SellingItemSelectWindow.h"
@@ -47,7 +50,11 @@ constexpr Vector2 FeverButtonSize{150, 150};
 constexpr Vector2 RankUpButtonPosition{-230, 440};
 constexpr Vector2 RankUpButtonSize{240, 100};
 constexpr Vector2 RewardButtonPosition{-230, 320};
-constexpr Vector2 PostButtonPosition{270, 290};
+constexpr Vector2 PostButtonPosition{270, 196};
+// On the street between the rank-up and fever buttons, above the passers-by.
+constexpr Vector2 BadgeCasePosition{40, 420};
+// Beside the shop door, where the player's own character walks up to.
+constexpr Vector3 StoreMasterPosition{150, 110, 0};
 constexpr Vector2 PanelPosition{0, 380};
 constexpr Vector2 PanelSize{690, 300};
 // The street behind the panel: a tap there closes it, the tables stay tappable.
@@ -264,17 +271,12 @@ void StoreScene::Build() {
         });
     }
 
-    // Stand-ins until the later store work lands, all made here and nowhere else.
-    StandIn::InteriorArt::Build(interior->transform());
-    engine::SpriteRenderer* adviserSprite =
-        L::Sprite(world->transform(), "StoreAdviser", "adviser_down_1", AdviserPosition, SortingLayer::Default, 2);
-    adviserSprite->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({100, 120});
-    auto* adviserButton = adviserSprite->gameObject()->AddComponent<UI::CustomButton>();
-    auto* adviser = adviserSprite->gameObject()->AddComponent<StandIn::StoreAdviser>();
-    adviser->SetParts(adviserButton, windows);
-    auto* post = L::Node(canvas, "LetterPostButton", PostButtonPosition, {120, 120})
-                     ->gameObject()
-                     ->AddComponent<StandIn::LetterPostButton>();
+    InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
+                                                           MatBottomPosition, FurniturePosition});
+    StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
+    AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
+    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
 
     // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
     FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
@@ -297,6 +299,9 @@ void StoreScene::Build() {
 void StoreScene::Register() {
     SellingItemSelectWindow::RegisterTemplate();
     TableUpgradeWindow::RegisterTemplate();
+    LetterTemplates::Register();
+    InteriorTemplates::Register();
+    AdviserTemplates::Register();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 

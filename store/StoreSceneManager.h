@@ -15,15 +15,10 @@
 #include "store/RankUpButton.h"
 #include "store/RankUpEffect.h"
 #include "store/Sales.h"
-#include "store/standin/LetterPostButton.h"
-#include "store/standin/StoreAdviser.h"
+#include "store/adviser/StoreAdviser.h"
+#include "store/letters/LetterPostButton.h"
 
 namespace Korvane::Scripts::Scenes::Store {
-
-// The store's stand-ins for the adviser and the letter post: the only lines of the manager that
-// name them.
-using StoreAdviser = StandIn::StoreAdviser;
-using LetterPostButton = StandIn::LetterPostButton;
 
 // The store scene's manager: wires the store's parts together when the scene is set up, runs the
 // opening, tutorials, prompts and the away-sale result once the scene shows, reacts to every

@@ -39,6 +39,9 @@ struct DrawCommand {
   // Only the picture's shape counts (its alpha), filled with `color`: a colour patch seen through
   // a sprite mask.
   bool silhouette = false;
+  // Added onto what is below instead of laid over it (a glow or a shine): the picture's colour
+  // times `color`'s alpha, kept to the picture's shape.
+  bool additive = false;
   // Clip rectangle in screen pixels (masks), when `clipped`.
   bool clipped = false;
   Rect clip;

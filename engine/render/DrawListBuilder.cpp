@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawMath.h"
 #include "engine/render/Material.h"
+#include "engine/ui/ColorEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/render/MaterialLooks.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
@@ -329,10 +331,75 @@ void DrawListBuilder::DrawElement(const CanvasElement& e, const Affine2D& toScre
       c.sprite = sprite;
       c.color = color;
       c.source = g;
+      if (sprite) AppendOutline(*image, m, r, c);
       _list.commands.push_back(c);
+      if (sprite) AppendLight(*image, material, m, r, c);
     }
   }
   if (e.clipped) ClipFrom(first, MapBox(toScreen, e.clipRect));
+}
+
+namespace {
+
+// The shine's band across the picture, as a share of its width, and how strongly it lights it.
+constexpr float ShineBand = 0.22f;
+constexpr float ShineStrength = 0.7f;
+
+bool On(const Component* c) { return c && c->enabled(); }
+
+}  // namespace
+
+void DrawListBuilder::AppendOutline(const Image& image, const Affine2D& m, const Rect& r, const DrawCommand& picture) {
+  const auto* outline = image.gameObject()->GetComponent<Outline>();
+  if (!On(outline)) return;
+  const float d = outline->distance();
+  Color glow = outline->effectColor();
+  glow.a *= picture.color.a;
+  if (glow.a <= 0) return;
+  const Vector2 offsets[4] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
+  for (const Vector2& o : offsets) {
+    DrawCommand c = picture;
+    drawmath::MapRect(m, {r.x + o.x, r.y + o.y, r.width, r.height}, c.corners);
+    c.silhouette = true;
+    c.color = glow;
+    _list.commands.push_back(c);
+  }
+}
+
+void DrawListBuilder::AppendLight(const Image& image, const Material* material, const Affine2D& m, const Rect& r,
+                                  const DrawCommand& picture) {
+  auto add = [&](const DrawCommand& base, Color light) {
+    if (light.a <= 0) return;
+    DrawCommand c = base;
+    c.additive = true;
+    c.color = light;
+    _list.commands.push_back(c);
+  };
+  const float alpha = picture.color.a;
+  static const int shine = Material::PropertyToID("_ShineLocation");
+  if (material && material->HasProperty(shine)) {
+    // The band sweeps in from the left edge and out past the right one as the value runs 0 to 1.
+    const float centre = -ShineBand + std::clamp(material->GetFloat(shine), 0.f, 1.f) * (1 + 2 * ShineBand);
+    const float u0 = std::max(0.f, centre - ShineBand / 2), u1 = std::min(1.f, centre + ShineBand / 2);
+    if (u1 > u0) {
+      DrawCommand band = picture;
+      drawmath::MapRect(m, {r.x + r.width * u0, r.y, r.width * (u1 - u0), r.height}, band.corners);
+      const float v0 = picture.uvs[0].y, v1 = picture.uvs[3].y;
+      const float a0 = picture.uvs[0].x + (picture.uvs[1].x - picture.uvs[0].x) * u0;
+      const float a1 = picture.uvs[0].x + (picture.uvs[1].x - picture.uvs[0].x) * u1;
+      band.uvs[0] = {a0, v0};
+      band.uvs[1] = {a1, v0};
+      band.uvs[2] = {a1, v1};
+      band.uvs[3] = {a0, v1};
+      add(band, Color(1, 1, 1, ShineStrength * alpha));
+    }
+  }
+  const auto* effect = image.gameObject()->GetComponent<ColorEffect>();
+  if (On(effect)) {
+    Color light = effect->color();
+    light.a *= alpha;
+    add(picture, light);
+  }
 }
 
 // A label's inline pictures, and its shaking characters one command each, after its steady text.

@@ -64,6 +64,12 @@ class DrawListBuilder {
   void DrawBatch(const CanvasBatch& batch);
   void DrawElement(const CanvasElement& e, const Affine2D& toScreen);
   void DrawLabelParts(const Label& label, const DrawCommand& text);
+  // A simple image's glow (an Outline on its object), drawn behind it.
+  void AppendOutline(const Image& image, const Affine2D& m, const Rect& r, const DrawCommand& picture);
+  // Light added onto a simple image: its material's "_ShineLocation" (a narrow band across it;
+  // "_Brightness" is one of the MaterialLooks) and a ColorEffect on its object.
+  void AppendLight(const Image& image, const Material* material, const Affine2D& m, const Rect& r,
+                   const DrawCommand& picture);
   // Clips the commands from `first` on to a screen rect (top-left origin), within any clip they have.
   void ClipFrom(size_t first, const Rect& clip);
   Rect ViewportClip(const Camera& camera) const;

@@ -25,7 +25,9 @@ const Ids& PropertyIds() {
   return ids;
 }
 
-bool Takes(const DrawCommand& c) { return c.kind == DrawCommand::Kind::Quad && c.sprite && !c.silhouette; }
+bool Takes(const DrawCommand& c) {
+  return c.kind == DrawCommand::Kind::Quad && c.sprite && !c.silhouette && !c.additive;
+}
 
 DrawCommand Silhouette(const DrawCommand& c, Color color) {
   DrawCommand s = c;

@@ -116,6 +116,17 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
   }
   if (w < 0.01f || h < 0.01f) return;
   const float sw = static_cast<float>(std::max(1, c.sprite->width())), sh = static_cast<float>(std::max(1, c.sprite->height()));
+  if (c.additive) {
+    // The picture's own colours added onto what is below, at the command's alpha.
+    const float du = std::fabs(c.uvs[1].x - c.uvs[0].x), dv = std::fabs(c.uvs[3].y - c.uvs[0].y);
+    const float scale = std::max(du > 0 ? w / (du * sw) : 1.f, dv > 0 ? h / (dv * sh) : 1.f);
+    const SdlSpriteCache::Texture t = _sprites->Scaled(*c.sprite, scale, false);
+    if (!t.texture) return;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_ADD);
+    Geometry(t.texture, c.corners, c.uvs, c.color);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return;
+  }
   // A whole picture on a rectangle: copy it, turned and mirrored as placed.
   const bool wholePicture = Near(c.uvs[0].x, 0) && Near(c.uvs[0].y, 0) && Near(c.uvs[1].x, 1) && Near(c.uvs[1].y, 0) &&
                             Near(c.uvs[2].x, 1) && Near(c.uvs[2].y, 1) && Near(c.uvs[3].x, 0) && Near(c.uvs[3].y, 1);

@@ -144,7 +144,7 @@ engine::Task<> InteriorListWindow::PurchaseRoutine(engine::Ref<InteriorListWindo
     self->ChangeInterior(*interior);
     for (auto category : {AchievementCategory::WallPaperAll, AchievementCategory::FloorAll, AchievementCategory::MatAll,
                           AchievementCategory::FurnitureAll})
-        Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(category).Forget();
+        ::Korvane::Scripts::Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(category).Forget();
     PlaySe(Se::Pay, 1);
 }
 

@@ -97,13 +97,23 @@ std::unique_ptr<GameObject> BuildInteriorListWindow() {
     return std::move(frame.root);
 }
 
-engine::SpriteRenderer* Piece(engine::Transform* world, const char* name, Vector2 at, int order) {
-    GameObject* go = GameObject::Create(name, world);
-    go->transform()->SetLocalPosition({at.x, at.y, 0});
+engine::SpriteRenderer* Piece(engine::Transform* parent, const char* name, engine::Vector3 at, int order) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>();
     renderer->SetSortingLayer(engine::SortingLayer::BG);
     renderer->SetSortingOrder(order);
     return renderer;
+}
+
+// The parts first, then the component wakes with them.
+template <class T, class Setup>
+T* Wake(GameObject* go, Setup setup) {
+    go->SetActive(false);
+    T* piece = go->AddComponent<T>();
+    setup(piece);
+    go->SetActive(true);
+    return piece;
 }
 
 } // namespace
@@ -114,40 +124,17 @@ void InteriorTemplates::Register() {
 
 InteriorTemplates::Pieces InteriorTemplates::BuildPieces(engine::Transform* world, const Layout& layout) {
     Pieces pieces;
-    engine::SpriteRenderer* floor = Piece(world, "StoreFloor", layout.floor, 0);
     engine::SpriteRenderer* wall = Piece(world, "StoreWallPaper", layout.wall, 1);
-    engine::SpriteRenderer* matBottom = Piece(world, "StoreMat", layout.mat, 2);
-    engine::SpriteRenderer* matTop = Piece(matBottom->transform(), "Top", {0, 0}, 3);
-    matTop->SetSortingLayer(engine::SortingLayer::Default);
+    engine::SpriteRenderer* floor = Piece(world, "StoreFloor", layout.floor, 2);
+    GameObject* mat = GameObject::Create("StoreMat", world);
+    engine::SpriteRenderer* matBottom = Piece(mat->transform(), "Bottom", layout.matBottom, 3);
+    engine::SpriteRenderer* matTop = Piece(mat->transform(), "Top", layout.matTop, 3);
     engine::SpriteRenderer* furniture = Piece(world, "StoreFurniture", layout.furniture, 4);
-    // Parts first, then the components wake with them.
-    auto make = [](engine::SpriteRenderer* r, auto setup) {
-        GameObject* go = r->gameObject();
-        go->SetActive(false);
-        auto* piece = setup(go);
-        go->SetActive(true);
-        return piece;
-    };
-    pieces.floor = make(floor, [floor](GameObject* go) {
-        auto* p = go->AddComponent<StoreFloor>();
-        p->SetSpriteRenderer(floor);
-        return p;
-    });
-    pieces.wallPaper = make(wall, [wall](GameObject* go) {
-        auto* p = go->AddComponent<StoreWallPaper>();
-        p->SetSpriteRenderer(wall);
-        return p;
-    });
-    pieces.mat = make(matBottom, [matTop, matBottom](GameObject* go) {
-        auto* p = go->AddComponent<StoreMat>();
-        p->SetSpriteRenderers(matTop, matBottom);
-        return p;
-    });
-    pieces.furniture = make(furniture, [furniture](GameObject* go) {
-        auto* p = go->AddComponent<StoreFurniture>();
-        p->SetSpriteRenderer(furniture);
-        return p;
-    });
+    pieces.wallPaper = Wake<StoreWallPaper>(wall->gameObject(), [wall](StoreWallPaper* p) { p->SetSpriteRenderer(wall); });
+    pieces.floor = Wake<StoreFloor>(floor->gameObject(), [floor](StoreFloor* p) { p->SetSpriteRenderer(floor); });
+    pieces.mat = Wake<StoreMat>(mat, [matTop, matBottom](StoreMat* p) { p->SetSpriteRenderers(matTop, matBottom); });
+    pieces.furniture =
+        Wake<StoreFurniture>(furniture->gameObject(), [furniture](StoreFurniture* p) { p->SetSpriteRenderer(furniture); });
     return pieces;
 }
 

@@ -23,10 +23,11 @@ public:
     };
     // Where the pieces stand in the store's world, on its 720 x 1280 frame.
     struct Layout {
-        engine::Vector2 wall{0, 400};
-        engine::Vector2 floor{0, -240};
-        engine::Vector2 mat{0, -600};
-        engine::Vector2 furniture{-240, 250};
+        engine::Vector3 wall;
+        engine::Vector3 floor;
+        engine::Vector3 matTop;
+        engine::Vector3 matBottom;
+        engine::Vector3 furniture;
     };
     static Pieces BuildPieces(engine::Transform* world, const Layout& layout);
 };

@@ -247,7 +247,7 @@ LetterPostButton* LetterTemplates::BuildPostButton(GameObject* parent, Vector2 p
     GameObject* root = Node(parent, "LetterPostButton", PostBoxSize, {});
     UI::CustomButton* button = Button(root, "Button", "store_post_box", PostBoxSize, position);
     button->image()->SetType(engine::Image::Type::Simple);
-    engine::Image* mark = NewMarkImage(button->gameObject(), {40, 60});
+    engine::Image* mark = NewMarkImage(button->gameObject(), {-36, -44});
     // The button finds its parts before it wakes: the parts are set on an inactive object.
     const bool wasActive = root->activeSelf();
     root->SetActive(false);

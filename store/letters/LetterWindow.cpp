@@ -109,8 +109,8 @@ void LetterWindow::OnSuccess() {
     const MasterData::LetterData& letter = *_letter;
     ShowReply(letter.SuccessMessage());
     StoreSaveUtility::OnLetterSuccess(letter);
-    Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(AchievementCategory::Letter).Forget();
-    Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(AchievementCategory::LetterAll).Forget();
+    ::Korvane::Scripts::Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(AchievementCategory::Letter).Forget();
+    ::Korvane::Scripts::Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(AchievementCategory::LetterAll).Forget();
     UI::MessageWindow::Open(StringExtensions::Localized("LetterWindow/Complete", letter.RewardPopularity().ToString(),
                                                         letter.RewardMoney().ToString()),
                             nullptr, GetCancellationTokenOnDestroy())

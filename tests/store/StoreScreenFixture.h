@@ -37,14 +37,19 @@ protected:
         cameraGo->SetTag(engine::Camera::MainCameraTag);
         cameraGo->transform()->SetPosition({0, 0, -10});
         auto* camera = cameraGo->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(640);  // the store's world: one unit per design pixel
         canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
         canvas->SetWorldCamera(camera);
         Korvane::Scripts::Scenes::Common::Audio::MarquetAudioManager::Create()->SetSeMasterVolume(1);
     }
 
+    // Where a UI part, or a world object seen by the main camera, is on the screen.
     engine::Vector2 ScreenOf(const engine::Component* c) {
         engine::Canvas::ForceUpdateCanvases();
-        return engine::Canvas::FindFor(c->gameObject())->rootCanvas()->WorldToScreenPoint(c->transform()->position());
+        if (auto* on = engine::Canvas::FindFor(c->gameObject()))
+            return on->rootCanvas()->WorldToScreenPoint(c->transform()->position());
+        const auto p = engine::Camera::main()->WorldToScreenPoint(c->transform()->position());
+        return {p.x, p.y};
     }
     // Down in one frame, up (and the click) in the next; then a few frames for what follows.
     void TapAt(engine::Vector2 at, int after = 1) {

@@ -109,7 +109,7 @@ TEST_F(InteriorTest, EachPieceShowsLockedOfferedOwnedOrInUseByRankPriceAndRecord
 }
 
 TEST_F(InteriorTest, BuyingPutsThePieceInTheStoreAtOnceAndMovesTheCheckWithAPop) {
-    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {});
+    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {{0, 400, 0}, {0, -240, 0}, {0, -560, 0}, {0, -620, 0}, {240, 250, 0}});
     Step();
     EXPECT_EQ(pieces.wallPaper->spriteRenderer()->sprite()->name(), "store_wall_1");
     InteriorListWindow* window = OpenWindow();
@@ -171,7 +171,7 @@ TEST_F(InteriorTest, TheLockedCoverTakesTheTapAndNothingHappens) {
 }
 
 TEST_F(InteriorTest, TappingThePieceInUseRepeatsSoundVibrationAndMessageAndTheFurnitureDrops) {
-    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {});
+    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {{0, 400, 0}, {0, -240, 0}, {0, -560, 0}, {0, -620, 0}, {240, 250, 0}});
     Step();
     const float restY = pieces.furniture->transform()->localPosition().y;
     int changes = 0;
@@ -230,7 +230,7 @@ TEST_F(InteriorTest, TabsSwitchCategoriesAndAPieceLosesItsNewFlagOnlyWhenShownUn
 
 TEST_F(InteriorTest, AChosenNumberWithoutARowDrawsPieceOneOnceReportedAndNoCheck) {
     Save::StoreInteriors().SetFloor(9);
-    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {});
+    auto pieces = InteriorTemplates::BuildPieces(canvas->transform(), {{0, 400, 0}, {0, -240, 0}, {0, -560, 0}, {0, -620, 0}, {240, 250, 0}});
     Step();
     EXPECT_EQ(pieces.floor->spriteRenderer()->sprite()->name(), "store_floor_1");
     EXPECT_EQ(pieces.wallPaper->spriteRenderer()->sprite()->name(), "store_wall_1");
