@@ -201,6 +201,40 @@ TEST_F(SceneEdgesTest, LeavingDuringTheBannerEndsTheQuestWithoutErrors) {
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
+// After a loss the mark tells that the lowest soldier's next level is affordable; a win, or
+// every soldier at the top, takes it away; too little money leaves it as it was.
+TEST_F(SceneEdgesTest, TheLevelUpNoticeFollowsTheLowestLevelsPriceAfterALoss) {
+    EnterCollecting();
+    auto* m = manager();
+    const int top = MD::Exp().GetMaxLevel();
+    struct Case {
+        std::vector<int> levels;
+        int money;
+        bool isWin;
+        bool before;
+        bool after;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1}, 500, false, false, true},   // 40 for level 1
+        {{5, 3, 9}, 229, false, false, false},  // level 3 costs 230
+        {{5, 3, 9}, 229, false, true, true},    // not enough: the mark stays as it was
+        {{5, 3, 9}, 230, false, false, true},
+        {{1, 1, 1}, 500, true, true, false},    // a win hides it
+        {{top, top, top}, 500, false, true, false},
+        {{0, 500, 2}, 500, false, false, true},  // a transferred save: level 0 is read as 1
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        for (int id = 1; id <= 3; ++id) Save::SoldierStatus().SetLevel(id, c.levels[static_cast<std::size_t>(id - 1)]);
+        Save::Store().SubtractMoney(Save::Store().GetMoney());
+        Save::Store().AddMoney(Korvane::Scripts::Scenes::Common::Money(c.money));
+        m->levelUpNotice()->SetActive(c.before);
+        m->ShowLevelUpNoticeIfCan(c.isWin);
+        EXPECT_EQ(m->levelUpNotice()->activeSelf(), c.after) << "case " << i;
+    }
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
 class FirstVisitTest : public SceneFixture {
 protected:
     bool FirstVisit() const override { return true; }
