@@ -35,7 +35,7 @@ CASES = [
      '[drop_rare] no item 300'),
     ('MasterData/dungeon_stage_list.asset', r'^2,2,', '12,2,', 'the stage of dungeon 2 must carry the id 2'),
     ('MasterData/customer_list.asset', r'^16,16,5', '16,16,6', 'must not be among the passers-by'),
-    ('MasterData/customer_message_list.asset', r'^\d+,3,Exit,.*$', '', 'customer 3 has no Exit line'),
+    ('MasterData/customer_message_list.asset', r'^\d+,3,Exit,.*$', '', 'customer 3 has no Exit line', 'every'),
     ('MasterData/interior_list.asset', r'^1,1,WallPaper,0,', '1,1,WallPaper,10,', 'piece number 1 is in use'),
     ('MasterData/achievement_list.asset', r',DungeonClear,1,', ',DungeonClear,99,', 'names no existing row with id 99'),
     ('MasterData/achievement_list.asset', r',NewGamePlusCount,', ',QuestCount,', 'no achievement of category NewGamePlusCount'),
