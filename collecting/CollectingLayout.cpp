@@ -50,6 +50,15 @@ Common::ImageCharacter* CollectingLayout::Character(engine::Transform* parent, c
     return character;
 }
 
+void CollectingLayout::InitializeList(Store::ScrollerController* scroller, const engine::ListCellView* cellPrefab,
+                                      Store::ScrollerController::CountDelegate count,
+                                      Store::ScrollerController::SetupDelegate setup) {
+    if (!scroller || !cellPrefab) return;
+    const auto* rect = cellPrefab->gameObject()->GetComponent<engine::RectTransform>();
+    const float height = rect ? rect->sizeDelta().y : 0;
+    scroller->Initialize(std::move(count), [height](int) { return height; }, std::move(setup), cellPrefab);
+}
+
 engine::Image* CollectingLayout::TickBox(engine::Transform* parent, engine::Vector2 position, float size) {
     engine::RectTransform* box = ShellLayout::Node(parent, "TickBox", position, {size, size});
     ShellLayout::Picture(box, "ui_tick_box")->SetRaycastTarget(false);

@@ -5,6 +5,11 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ListCellView.h"
+#include "foundation/AddressableManager.h"
+#include "store/windows/ScrollerController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/animation/ImageCharacter.h"
@@ -34,6 +39,20 @@ public:
     // A walking character portrait, as ImageCharacter's own template builds it.
     static Common::ImageCharacter* Character(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                              float size);
+    // A window from its template under `parent`, its canvas shown by the main camera.
+    template <class T>
+    static T* CreateWindow(const char* path, engine::Transform* parent) {
+        const auto* prefab = Utility::AddressableManager::LoadPrefab<T>(path);
+        T* window = engine::GameObject::Instantiate(*prefab, parent, false);
+        if (auto* canvas = window->gameObject()->template GetComponent<engine::Canvas>())
+            canvas->SetWorldCamera(engine::Camera::main());
+        return window;
+    }
+    // A list of `count()` rows, each the height of the cell template's rectangle.
+    static void InitializeList(Store::ScrollerController* scroller, const engine::ListCellView* cellPrefab,
+                               Store::ScrollerController::CountDelegate count,
+                               Store::ScrollerController::SetupDelegate setup);
+
     // A tick box with its tick; the tick is returned.
     static engine::Image* TickBox(engine::Transform* parent, engine::Vector2 position, float size);
 };

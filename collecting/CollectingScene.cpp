@@ -79,8 +79,10 @@ DungeonButton* MakeDungeonButton(engine::Transform* parent, int dungeonId) {
         ShellLayout::Text(ShellLayout::Node(plate->transform(), "Name", {0, 0}, {228, 40}), "", 22, ShellLayout::Cream);
     engine::RectTransform* stars = ShellLayout::Node(node->transform(), "Stars", {0, 72}, {StarSize * 7, StarSize});
     for (int i = 0; i < CollectingScene::StarPlaces; ++i) {
-        engine::RectTransform* star = ShellLayout::Node(stars->transform(), "Star_" + std::to_string(i + 1),
-                                                        {(i - 3) * StarSize, 0}, {StarSize, StarSize});
+        // The stars the dungeon shows sit centred over it.
+        const float x = (static_cast<float>(i) - static_cast<float>(dungeonId - 1) / 2.0f) * StarSize;
+        engine::RectTransform* star =
+            ShellLayout::Node(stars->transform(), "Star_" + std::to_string(i + 1), {x, 0}, {StarSize, StarSize});
         ShellLayout::Picture(star, "map_star")->SetRaycastTarget(false);
     }
     engine::RectTransform* mark = ShellLayout::Node(node->transform(), "NewMark", {62, 50}, {72, 40});

@@ -1,16 +1,14 @@
 #include "collecting/party/PartyMemberList.h"
 
 #include "data/master/MD.h"
-#include "engine/ui/RectTransform.h"
+#include "collecting/CollectingLayout.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
 void PartyMemberList::Awake() {
-    if (!_scroller || !_cellPrefab) return;
-    const auto* rect = _cellPrefab->gameObject()->GetComponent<engine::RectTransform>();
-    const float height = rect ? rect->sizeDelta().y : 0;
-    _scroller->Initialize([this] { return static_cast<int>(_members.size()); }, [height](int) { return height; },
-                          [this](engine::ListCellView* cell, int index) { SetupCellView(cell, index); }, _cellPrefab);
+    Collecting::CollectingLayout::InitializeList(
+        _scroller.get(), _cellPrefab, [this] { return static_cast<int>(_members.size()); },
+        [this](engine::ListCellView* cell, int index) { SetupCellView(cell, index); });
     Reload();
 }
 

@@ -10,6 +10,7 @@
 #include "collecting/party/PartySelectTouchIndicatorRequestMessage.h"
 #include "data/master/MD.h"
 #include "data/save/Save.h"
+#include "collecting/CollectingLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -41,10 +42,7 @@ void PlaySe(Se se, float volume) {
 } // namespace
 
 PartyMemberSelectWindow* PartyMemberSelectWindow::Create(engine::Transform* parent) {
-    const auto* prefab = Utility::AddressableManager::LoadPrefab<PartyMemberSelectWindow>(AssetPath);
-    auto* window = engine::GameObject::Instantiate(*prefab, parent, false);
-    if (auto* canvas = window->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
-    return window;
+    return Collecting::CollectingLayout::CreateWindow<PartyMemberSelectWindow>(AssetPath, parent);
 }
 
 void PartyMemberSelectWindow::SetParts(const Parts& parts) {

@@ -7,6 +7,7 @@
 #include "data/master/MasterDataExtensions.h"
 #include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
+#include "collecting/CollectingLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -27,10 +28,7 @@ using SaveData::Save;
 using Items = std::vector<const MasterData::ItemData*>;
 
 CollectingResultWindow* CollectingResultWindow::Create(engine::Transform* parent) {
-    const auto* prefab = Utility::AddressableManager::LoadPrefab<CollectingResultWindow>(AssetPath);
-    auto* window = engine::GameObject::Instantiate(*prefab, parent, false);
-    if (auto* canvas = window->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
-    return window;
+    return Collecting::CollectingLayout::CreateWindow<CollectingResultWindow>(AssetPath, parent);
 }
 
 void CollectingResultWindow::SetParts(const Parts& parts) {

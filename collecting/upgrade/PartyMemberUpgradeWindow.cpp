@@ -1,6 +1,7 @@
 #include "collecting/upgrade/PartyMemberUpgradeWindow.h"
 
 #include "data/rules/SaveUtility.h"
+#include "collecting/CollectingLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,10 +11,7 @@
 namespace Korvane::Scripts::Scenes::Store {
 
 PartyMemberUpgradeWindow* PartyMemberUpgradeWindow::Create(engine::Transform* parent) {
-    const auto* prefab = Utility::AddressableManager::LoadPrefab<PartyMemberUpgradeWindow>(AssetPath);
-    auto* window = engine::GameObject::Instantiate(*prefab, parent, false);
-    if (auto* canvas = window->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
-    return window;
+    return Collecting::CollectingLayout::CreateWindow<PartyMemberUpgradeWindow>(AssetPath, parent);
 }
 
 void PartyMemberUpgradeWindow::Awake() {

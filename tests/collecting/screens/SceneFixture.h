@@ -41,7 +41,9 @@ class SceneFixture : public shell_test::ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        for (int k = 1; k <= 19; ++k) TutorialPlayer::SetPlayed(static_cast<Kind>(k));
+        for (int k = 1; k <= 19; ++k) {
+            if (k != static_cast<int>(Kind::TapDungeonButton) || !FirstVisit()) TutorialPlayer::SetPlayed(static_cast<Kind>(k));
+        }
         Save::Player().SetName("Mia");
         Save::Log().SetGameplayCount(1);
         Save::Store().SetRank(Korvane::Scripts::Scenes::Common::StoreRank(2));
@@ -55,6 +57,9 @@ protected:
             .AddTo(counter = engine::GameObject::Create("Counter"));
         engine::GameObject::DontDestroyOnLoad(counter);
     }
+
+    // The quest scene's first tutorial left to play.
+    virtual bool FirstVisit() const { return false; }
 
     // From the store, by the quest tab.
     void EnterCollecting() {
@@ -141,6 +146,7 @@ protected:
         if (auto* dialog = Find<Korvane::Scripts::UI::MessageWindow>();
             dialog && dialog->windowController() && dialog->windowController()->IsOpened()) {
             ++dialogs;
+            if (dialog->messageLabel()) lastDialog = dialog->messageLabel()->text();
             Click(dialog->okButton());
             Step(10);
             return true;
@@ -164,6 +170,7 @@ protected:
     engine::GameObject* counter = nullptr;
     int questStarts = 0;
     int dialogs = 0;
+    std::string lastDialog;
 };
 
 } // namespace collecting_screens_test
