@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,11 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> serviceSettings;
   // Every frame lasts exactly 1 / target frame rate, so a run replays frame for frame.
   bool fixedDt = false;
+  // Seeds the game's chance streams and the runtime's generator, so a run replays its draws.
+  std::optional<int32_t> seed;
   bool help = false;
 
   // Throws std::invalid_argument naming the bad option.

@@ -4,6 +4,8 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScenes.h"
+#include "data/rules/Random.h"
+#include "engine/core/GlobalRandom.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -15,12 +17,15 @@
 #include "foundation/AppEntryPoint.h"
 #include "foundation/SaveLanguageSettings.h"
 #include "foundation/SpriteManager.h"
+#include "services/settings/ServiceSettings.h"
 
 namespace {
 
 void ConfigureFolders(const app::AppOptions& options) {
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   engine::Assets().SetRoot(options.assets ? *options.assets : engine::AssetSystem::DefaultRoot());
+  Korvane::Marquet::Settings::ServiceSettings::SetOverrideFile(options.serviceSettings);
+  Korvane::Marquet::Settings::ServiceSettings::ApplyStorePages();
 }
 
 engine::sdl::SdlApp::Options FrontEndOptions(const app::AppOptions& options) {
@@ -37,9 +42,20 @@ void StartAudio(engine::Engine& engine, const engine::sdl::SdlApp& frontEnd) {
     engine.SetService<engine::IAudioBackend>(std::make_unique<SdlMixerBackend>(SdlMixerBackend::Opening::InBackground));
 }
 
+// The three chance streams take seed, seed + 1 and seed + 2, as they would from the clock.
+void Seed(int32_t seed) {
+  using Korvane::Scripts::Scenes::Common::Random;
+  Random::ResetCategoryState(Random::Category::Common, seed);
+  const auto plus = [seed](uint32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(seed) + n); };
+  Random::ResetCategoryState(Random::Category::Effect, plus(1));
+  Random::ResetCategoryState(Random::Category::Action, plus(2));
+  engine::GlobalRng().InitState(seed);
+}
+
 int Run(const app::AppOptions& options) {
   engine::Engine engine;
   ConfigureFolders(options);
+  if (options.seed) Seed(*options.seed);
   // The save is loaded (or made) and the frame rate set before the first scene.
   Korvane::Scripts::Scenes::AppEntryPoint::Entry();
   // The main scene's language switcher follows the saved setting.

@@ -17,11 +17,12 @@
 #include "store/StoreLayout.h"
 #include "store/StoreSceneManager.h"
 #include "store/StoreTableNumber.h"
-#include "store/standin/CustomerSpawner.h"
 #include "store/standin/InteriorArt.h"
-#include "store/standin/SalesCollector.h"
+#include "store/floor/FloorTemplates.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
+#include "store/windows/SellingItemSelectWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -201,18 +202,17 @@ ItemTableManager* BuildTables(Transform* world) {
     return manager;
 }
 
-// The fixed points the walkers' routes are made from.
-void BuildFloorPoints(Transform* world) {
-    GameObject* points = GameObject::Create("FloorPoints", world);
-    auto point = [points](const char* name, Vector3 at) {
-        GameObject::Create(name, points->transform())->transform()->SetPosition(at);
-    };
-    point("RightExitPoint", StoreScene::RightExitPoint);
-    point("LeftExitPoint", StoreScene::LeftExitPoint);
-    point("ShopEnterPoint", StoreScene::ShopEnterPoint);
-    point("ShopExitPoint", StoreScene::ShopExitPoint);
-    point("TableFrontPoint1", {0, StoreScene::TableFrontY, 0});
-    point("TableFrontPoint2", {0, StoreScene::TableFrontY, 0});
+// The fixed points the walkers' routes are made from, and the open floor the coins land on.
+FloorTemplates::Layout FloorLayout() {
+    FloorTemplates::Layout layout;
+    layout.rightExit = StoreScene::RightExitPoint;
+    layout.leftExit = StoreScene::LeftExitPoint;
+    layout.shopEnter = StoreScene::ShopEnterPoint;
+    layout.shopExit = StoreScene::ShopExitPoint;
+    layout.tableFront1 = {0, StoreScene::TableFrontY, 0};
+    layout.tableFront2 = {0, StoreScene::TableFrontY, 0};
+    layout.dropArea = StoreScene::CoinDropArea;
+    return layout;
 }
 
 } // namespace
@@ -233,14 +233,15 @@ void StoreScene::Build() {
     L::Sprite(world->transform(), "Street", "story_bg_exterior_day", StreetPosition, SortingLayer::BG, 0);
     GameObject* interior = GameObject::Create("Interior", world->transform());
     ItemTableManager* tables = BuildTables(world->transform());
-    BuildFloorPoints(world->transform());
 
     auto* money = GameObject::Create("MoneyDisplayer", canvas)->AddComponent<Common::WalletDisplayer>();
     money->SetLabel(Counter(canvas, "MoneyCounter", -235, "icon_coin"));
     auto* popularity = GameObject::Create("PopularityDisplayer", canvas)->AddComponent<Common::PopularityDisplayer>();
-    popularity->SetLabel(Counter(canvas, "PopularityCounter", 0, "icon_popularity"));
+    engine::Label* popularityCounter = Counter(canvas, "PopularityCounter", 0, "icon_popularity");
+    popularity->SetLabel(popularityCounter);
     auto* energy = GameObject::Create("EnergyDisplayer", canvas)->AddComponent<Common::EnergyDisplayer>();
-    energy->SetLabel(Counter(canvas, "EnergyCounter", 235, "icon_energy"));
+    engine::Label* energyCounter = Counter(canvas, "EnergyCounter", 235, "icon_energy");
+    energy->SetLabel(energyCounter);
 
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
@@ -251,12 +252,17 @@ void StoreScene::Build() {
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Transform* windows = L::Stretch(canvas, "Windows")->transform();
-    (void)windows;
+    for (ItemTable* table : tables->gameObject()->GetComponentsInChildren<ItemTable>(true)) {
+        table->SetSelectWindowOpener([windows](ItemTable& t) {
+            engine::Ref<ItemTable> chosenFor(&t);
+            SellingItemSelectWindow::Create(windows)->Open([chosenFor](const MasterData::ItemData& item) {
+                if (chosenFor) chosenFor->PutItem(item);
+            });
+        });
+    }
 
     // Stand-ins until the later store work lands, all made here and nowhere else.
     StandIn::InteriorArt::Build(interior->transform());
-    GameObject::Create("CustomerSpawner", world->transform())->AddComponent<StandIn::CustomerSpawner>();
-    GameObject::Create("SalesCollector", world->transform())->AddComponent<StandIn::SalesCollector>();
     engine::SpriteRenderer* adviserSprite =
         L::Sprite(world->transform(), "StoreAdviser", "adviser_down_1", AdviserPosition, SortingLayer::Default, 2);
     adviserSprite->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({100, 120});
@@ -266,6 +272,10 @@ void StoreScene::Build() {
     auto* post = L::Node(canvas, "LetterPostButton", PostButtonPosition, {120, 120})
                      ->gameObject()
                      ->AddComponent<StandIn::LetterPostButton>();
+
+    // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
+    FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
+                               energyCounter->transform()->parent());
 
     Common::Event::StoryTemplates::CreateEventScreen(canvas);
 
@@ -282,6 +292,8 @@ void StoreScene::Build() {
 }
 
 void StoreScene::Register() {
+    SellingItemSelectWindow::RegisterTemplate();
+    TableUpgradeWindow::RegisterTemplate();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr engine::Vector3 ShopExitPoint{30, 190, 0};
     static constexpr engine::Vector3 LeftExitPoint{-420, 280, 0};
     static constexpr engine::Vector3 RightExitPoint{420, 280, 0};
+    // Open floor between the walking row and the tab bar, clear of the tables.
+    static constexpr engine::Rect CoinDropArea{-300, -498, 600, 48};
 
     // World position of table `id` (1 to 6): row by row, left then right.
     static engine::Vector3 TablePosition(int id);
