@@ -7,11 +7,12 @@
 namespace app {
 
 const char* AppOptions::Usage() {
-  return "usage: marquet [--scene <name>] [--data-dir <path>] [--assets <path>]\n"
+  return "usage: marquet [--scene <name>] [--data-dir <path>] [--assets <path>] [--service-settings <json>]\n"
          "               [--frames N [--screenshot out.png] [--fixed-dt] [--seed N]]\n"
          "  --scene <name>       the scene to start with (default SplashScene: start-up, then player select or the store)\n"
          "  --data-dir <path>    where the save file, preferences and logs live\n"
          "  --assets <path>      the content folder\n"
+         "  --service-settings <json>  the backend and page addresses (default: Settings/services.json of the content)\n"
          "  --frames N           run N frames headless (offscreen), then stop\n"
          "  --screenshot <png>   write the last frame as a PNG\n"
          "  --fixed-dt           every frame lasts exactly 1 / target frame rate\n"
@@ -52,6 +53,8 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv) {
       o.dataDir = std::filesystem::path(std::string(next()));
     } else if (arg == "--assets") {
       o.assets = std::filesystem::path(std::string(next()));
+    } else if (arg == "--service-settings") {
+      o.serviceSettings = std::filesystem::path(std::string(next()));
     } else if (arg == "--fixed-dt") {
       o.fixedDt = true;
     } else if (arg == "--seed") {

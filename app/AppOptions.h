@@ -17,6 +17,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assets;
+  std::optional<std::filesystem::path> serviceSettings;
   // Every frame lasts exactly 1 / target frame rate, so a run replays frame for frame.
   bool fixedDt = false;
   // Seeds the game's chance streams and the runtime's generator, so a run replays its draws.

@@ -1,9 +1,12 @@
 #include "app/AppScenes.h"
 
 #include "app/ArtSheetScene.h"
+#include "app/BattleDemoScene.h"
 #include "app/DemoScene.h"
 #include "app/StoryTextDemoScene.h"
+#include "app/MenuShotScene.h"
 #include "app/TalkEventDemoScene.h"
+#include "app/TownDemoScene.h"
 #include "app/UiGalleryScene.h"
 #include "collecting/CollectingSceneManager.h"
 #include "foundation/FoundationScenes.h"
@@ -27,9 +30,11 @@ namespace app {
 
 void RegisterAppScenes() {
   ArtSheetScene::Register();
+  BattleDemoScene::Register();
   DemoScene::Register();
   UiGalleryScene::Register();
   TalkEventDemoScene::Register();
+  TownDemoScene::Register();
   StoryTextDemoScene::Register();
   Korvane::Scripts::RegisterFoundationScenes();
   Korvane::Scripts::UI::UiKitTemplates::Register();
@@ -49,6 +54,7 @@ void RegisterAppScenes() {
   Korvane::Scripts::Scenes::Town::TownSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
+  MenuShotScene::Register();
 }
 
 }  // namespace app

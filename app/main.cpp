@@ -17,12 +17,15 @@
 #include "foundation/AppEntryPoint.h"
 #include "foundation/SaveLanguageSettings.h"
 #include "foundation/SpriteManager.h"
+#include "services/settings/ServiceSettings.h"
 
 namespace {
 
 void ConfigureFolders(const app::AppOptions& options) {
   if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
   engine::Assets().SetRoot(options.assets ? *options.assets : engine::AssetSystem::DefaultRoot());
+  Korvane::Marquet::Settings::ServiceSettings::SetOverrideFile(options.serviceSettings);
+  Korvane::Marquet::Settings::ServiceSettings::ApplyStorePages();
 }
 
 engine::sdl::SdlApp::Options FrontEndOptions(const app::AppOptions& options) {

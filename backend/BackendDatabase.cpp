@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace marquet_backend {
@@ -51,7 +57,9 @@ private:
     int _index = 0;
 };
 
-BackendDatabase::BackendDatabase(const std::string& path) {
+BackendDatabase::BackendDatabase(const std::string& path)
+    : _blobFolder((std::filesystem::path(path).parent_path() / "blobs").string()) {
+    std::filesystem::create_directories(_blobFolder);
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
@@ -60,6 +68,8 @@ BackendDatabase::BackendDatabase(const std::string& path) {
     sqlite3_busy_timeout(_db, 5000);
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL"); // in WAL: a commit outlives a killed process
+    // The checkpointer below does the copying; this is only the bound if it falls behind.
+    Exec("PRAGMA wal_autocheckpoint=16000");
     Exec("CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, id_digest TEXT UNIQUE NOT NULL,"
          " support_id TEXT NOT NULL, created INTEGER NOT NULL)");
     Exec("CREATE INDEX IF NOT EXISTS accounts_support ON accounts(support_id)");
@@ -74,9 +84,39 @@ BackendDatabase::BackendDatabase(const std::string& path) {
     Exec("CREATE TABLE IF NOT EXISTS downloads(account INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY(account, code))");
     Exec("CREATE TABLE IF NOT EXISTS user_data(account INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
          " updated INTEGER NOT NULL, PRIMARY KEY(account, key))");
+    if (sqlite3_open_v2(path.c_str(), &_checkpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(_checkpointDb, 1000);
+        _checkpointer = std::thread([this] { CheckpointLoop(); });
+    } else {
+        // Without it the log is copied by the requests themselves, as SQLite does by default.
+        sqlite3_close(_checkpointDb);
+        _checkpointDb = nullptr;
+        Exec("PRAGMA wal_autocheckpoint=1000");
+    }
 }
 
-BackendDatabase::~BackendDatabase() { sqlite3_close(_db); }
+BackendDatabase::~BackendDatabase() {
+    if (_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(_stopMutex);
+            _stopping = true;
+        }
+        _stopSignal.notify_all();
+        _checkpointer.join();
+    }
+    sqlite3_close(_checkpointDb);
+    sqlite3_close(_db);
+}
+
+void BackendDatabase::CheckpointLoop() {
+    std::unique_lock lock(_stopMutex);
+    while (!_stopSignal.wait_for(lock, std::chrono::milliseconds(200), [this] { return _stopping; })) {
+        lock.unlock();
+        // Passive: it takes no lock a writer waits for; what it cannot copy now waits for the next round.
+        sqlite3_wal_checkpoint_v2(_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
 
 void BackendDatabase::Exec(const char* sql) {
     char* error = nullptr;
@@ -138,17 +178,48 @@ std::optional<BackendDatabase::Blob> BackendDatabase::FindBlob(const std::string
     return Blob{id, find.Int(0), find.Int(1), find.Int(2) != 0};
 }
 
+std::string BackendDatabase::BlobPath(const std::string& id) const {
+    if (id.size() != 32 || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        throw std::invalid_argument("not a file id");
+    }
+    return (std::filesystem::path(_blobFolder) / id).string();
+}
+
 void BackendDatabase::StoreBlob(const std::string& id, const std::string& data) {
+    // Written in full under a temporary name, then renamed: a file is there whole or not at all.
+    const std::string path = BlobPath(id);
+    // Two puts on one link at once each write their own part file.
+    static std::atomic<unsigned> parts{0};
+    const std::string temporary = path + "." + std::to_string(parts++) + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            std::remove(temporary.c_str());
+            throw std::runtime_error("cannot write an uploaded file");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::remove(temporary.c_str());
+        throw std::runtime_error("cannot store an uploaded file");
+    }
     std::lock_guard lock(_mutex);
-    Statement(_db, "UPDATE blobs SET data = ?, received = 1 WHERE id = ?").BindBlob(data).Bind(id).Step();
+    Statement(_db, "UPDATE blobs SET received = 1 WHERE id = ?").Bind(id).Step();
 }
 
 std::optional<std::string> BackendDatabase::BlobData(const std::string& id) {
-    std::lock_guard lock(_mutex);
-    Statement find(_db, "SELECT data FROM blobs WHERE id = ? AND received = 1");
-    find.Bind(id);
-    if (!find.Step()) return std::nullopt;
-    return find.Text(0);
+    {
+        std::lock_guard lock(_mutex);
+        Statement find(_db, "SELECT 1 FROM blobs WHERE id = ? AND received = 1");
+        find.Bind(id);
+        if (!find.Step()) return std::nullopt;
+    }
+    std::ifstream in(BlobPath(id), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool BackendDatabase::BlobAttached(const std::string& id) {
@@ -278,12 +349,18 @@ void BackendDatabase::SetUserData(std::int64_t account, const std::vector<std::p
 void BackendDatabase::Purge(std::int64_t now, std::int64_t maxIdle) {
     std::lock_guard lock(_mutex);
     constexpr std::int64_t day = 24LL * 3600 * 1000;
+    std::vector<std::string> gone;
     Exec("BEGIN");
     try {
         Statement(_db, "DELETE FROM items WHERE (marker = 0 AND ends + ? < ?) OR (marker = 1 AND ends <= ?)")
             .Bind(day).Bind(now).Bind(now).Step();
         Statement(_db, "DELETE FROM found WHERE item NOT IN (SELECT id FROM items)").Step();
         Statement(_db, "DELETE FROM downloads WHERE code NOT IN (SELECT code FROM items)").Step();
+        {
+            Statement old(_db, "SELECT id FROM blobs WHERE issued + ? < ? AND id NOT IN (SELECT blob FROM items)");
+            old.Bind(day).Bind(now);
+            while (old.Step()) gone.push_back(old.Text(0));
+        }
         Statement(_db, "DELETE FROM blobs WHERE issued + ? < ? AND id NOT IN (SELECT blob FROM items)")
             .Bind(day).Bind(now).Step();
         Statement(_db, "DELETE FROM sessions WHERE last_used + ? < ?").Bind(maxIdle).Bind(now).Step();
@@ -291,6 +368,11 @@ void BackendDatabase::Purge(std::int64_t now, std::int64_t maxIdle) {
     } catch (...) {
         Exec("ROLLBACK");
         throw;
+    }
+    // Their rows are gone first: a file left by a killed process is only disk, never served.
+    for (const std::string& id : gone) {
+        std::error_code ignored;
+        std::filesystem::remove(BlobPath(id), ignored);
     }
 }
 

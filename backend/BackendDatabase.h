@@ -1,17 +1,22 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
 
 namespace marquet_backend {
 
-// The service's one SQLite file in WAL mode. Every call is one committed transaction, so what a
-// call returned survives a killed process. Calls are serialised.
+// The service's one SQLite file in WAL mode, and the uploaded files in a "blobs" folder beside it.
+// Every call is one committed transaction, and a file is written whole and renamed into place
+// before its row says so, so what a call returned survives a killed process. Database calls are
+// serialised; the files are written and read outside that lock.
 class BackendDatabase {
 public:
     struct Item {
@@ -74,8 +79,21 @@ private:
     class Statement;
     void Exec(const char* sql);
 
+    // Only ids of 32 lower-case hex digits name a file.
+    std::string BlobPath(const std::string& id) const;
+
+    void CheckpointLoop();
+
     std::mutex _mutex;
     sqlite3* _db = nullptr;
+    std::string _blobFolder;
+    // Copies the log into the database file on its own connection and thread, so that the disk's
+    // flushes never hold up a request.
+    sqlite3* _checkpointDb = nullptr;
+    std::mutex _stopMutex;
+    std::condition_variable _stopSignal;
+    bool _stopping = false;
+    std::thread _checkpointer;
 };
 
 } // namespace marquet_backend

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,11 +115,23 @@ void BM_BackendUploads(benchmark::State& state) {
     Loopback loopback;
     const std::string blob(256 * 1024, 'x');
     std::atomic<int> codes{0};
+    // Each step's own latencies: link (0), PUT (1), item (2).
+    std::mutex stepMutex;
+    std::vector<double> steps[3];
     RunClients(state, loopback, 50, 3, [&](httplib::Client& client, const httplib::Headers& bearer, int, int) {
+        auto t0 = Clock::now();
+        auto lap = [&](int step) {
+            const auto t = Clock::now();
+            std::lock_guard lock(stepMutex);
+            steps[step].push_back(std::chrono::duration<double, std::milli>(t - t0).count());
+            t0 = t;
+        };
         auto links = client.Post("/upload-links", bearer, R"({"files":[{"fileName":"backup.txt"}]})", "application/json");
         if (!links || links->status != 200) return false;
+        lap(0);
         const std::string id = json::parse(links->body)["links"][0]["id"];
         auto put = client.Put(("/blobs/" + id).c_str(), bearer, blob, "application/octet-stream");
+        lap(1);
         if (!put || put->status != 201) return false;
         // Distinct codes from the alphabet, one per upload.
         static const char* alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ123456789";
@@ -128,8 +141,17 @@ void BM_BackendUploads(benchmark::State& state) {
         auto item = client.Post("/items", bearer,
                                 json{{"title", {{"NEUTRAL", code}}}, {"contents", {{{"id", id}}}}, {"publish", true}}.dump(),
                                 "application/json");
+        lap(2);
         return item && item->status == 200;
     });
+    const char* names[3] = {"link", "put", "item"};
+    for (int step = 0; step < 3; ++step) {
+        auto& v = steps[step];
+        if (v.empty()) continue;
+        std::sort(v.begin(), v.end());
+        state.counters[std::string(names[step]) + "_p50_ms"] = v[v.size() / 2];
+        state.counters[std::string(names[step]) + "_p99_ms"] = v[v.size() * 99 / 100];
+    }
 }
 BENCHMARK(BM_BackendUploads)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

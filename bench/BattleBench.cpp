@@ -16,6 +16,8 @@
 #include "data/save/Save.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
 #include "foundation/AddressableManager.h"
 #include "foundation/MessageSystem.h"
 #include "harness/EngineFixture.h"
@@ -61,8 +63,8 @@ void BM_BattleStageInstantiate(benchmark::State& state) {
 BENCHMARK(BM_BattleStageInstantiate)->Unit(benchmark::kMillisecond);
 
 // Nine soldiers against the challenge boss of dungeon 6 mid-fight: three boxes bursting over the
-// items already lying, shots in the air. One frame stepped per iteration; the scene is rebuilt
-// outside the timing every 30 frames so the peak never thins out.
+// items already lying, shots in the air. One frame stepped and its draw list built per iteration;
+// the scene is rebuilt outside the timing every 30 frames so the peak never thins out.
 void BM_BusiestBattleFrame(benchmark::State& state) {
     engine::testing::TestRuntime rt;
     PrepareTopParty();
@@ -70,6 +72,12 @@ void BM_BusiestBattleFrame(benchmark::State& state) {
     const auto* prefab = Utility::AddressableManager::LoadPrefab<BattleCharacters>(BattleCharacters::AssetPath);
     const auto* itemPrefab = Utility::AddressableManager::LoadPrefab<DropItem>(BattleTemplates::DropItemPath);
     const PartyStatus party(NineSoldiers);
+    auto* cameraGo = GameObject::Create("Main Camera");
+    cameraGo->SetTag(engine::Camera::MainCameraTag);
+    cameraGo->transform()->SetPosition({0, 0, -10});
+    cameraGo->AddComponent<engine::Camera>();
+    engine::DrawListBuilder builder;
+    size_t commands = 0;
     BattleCharacters* stage = nullptr;
     std::unique_ptr<DropItemPool> pool;
     int frames = 0;
@@ -94,12 +102,14 @@ void BM_BusiestBattleFrame(benchmark::State& state) {
     rebuild();
     for (auto _ : state) {
         rt.Step();
+        commands += builder.Build().commands.size();
         if (++frames == 30) {
             state.PauseTiming();
             rebuild();
             state.ResumeTiming();
         }
     }
+    state.counters["commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusiestBattleFrame)->Unit(benchmark::kMillisecond);
 

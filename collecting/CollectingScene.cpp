@@ -6,6 +6,7 @@
 #include "collecting/CollectingSceneManager.h"
 #include "collecting/CollectingTemplates.h"
 #include "collecting/battle/BattleTemplates.h"
+#include "collecting/battle/BattleField.h"
 #include "collecting/battle/GuardButton.h"
 #include "collecting/effects/RewardEffectDisplayer.h"
 #include "collecting/map/DungeonButton.h"
@@ -20,6 +21,7 @@
 #include "foundation/SpriteManager.h"
 #include "foundation/effects/NewMark.h"
 #include "foundation/tabbar/SceneTabBarBuilder.h"
+#include "services/reward/RewardButton.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Collecting {
@@ -45,7 +47,11 @@ constexpr Vector2 GuardPosition{-40, -560};
 constexpr Vector2 GuardSize{320, 120};
 constexpr Vector2 AutoPosition{250, -560};
 constexpr Vector2 AutoSize{170, 100};
-constexpr float FieldY = 40;
+constexpr Vector2 RewardPosition{250, -440};
+constexpr Vector2 RewardSize{190, 100};
+constexpr float FieldY = -40;
+constexpr Vector2 MapSize{720, 1400};
+constexpr engine::Color GroundColor = engine::Color::FromRgba32(86, 110, 62);
 
 engine::SpriteRenderer* WorldPicture(const std::string& name, std::string_view rawImage, float y, int order) {
     GameObject* go = GameObject::Create(name);
@@ -124,12 +130,29 @@ void Build(engine::Scene&) {
     engine::Transform* canvas = ShellLayout::CameraAndCanvas(Background, &camera);
     WorldPicture("WorldMap", "world_map.png", 0, 0);
 
-    // The battle's backdrop, drawn over the map while a quest runs.
-    GameObject* field = GameObject::Create("BattleField");
-    field->transform()->SetPosition({0, FieldY, 0});
+    // The battle's backdrop, drawn over the map while a quest runs; its cover wipes across it.
+    GameObject* fieldGo = GameObject::Create("BattleField");
+    fieldGo->transform()->SetPosition({0, FieldY, 0});
     engine::SpriteRenderer* fieldBackground = WorldPicture("Background", "dungeon_bg_1_1.png", FieldY, 5);
-    fieldBackground->transform()->SetParent(field->transform(), false);
+    fieldBackground->transform()->SetParent(fieldGo->transform(), false);
     fieldBackground->transform()->SetLocalPosition({0, 0, 0});
+    engine::SpriteRenderer* fieldCover = WorldPicture("Cover", "dungeon_bg_1_cover.png", FieldY, 6);
+    fieldCover->transform()->SetParent(fieldGo->transform(), false);
+    fieldCover->transform()->SetLocalPosition({0, 0, 0});
+    fieldCover->SetSortingLayer(engine::SortingLayer::Default);
+    fieldCover->SetSortingOrder(50);
+    fieldCover->gameObject()->SetActive(false);
+    // The ground beyond the backdrop, so no map shows round the battle.
+    GameObject* ground = GameObject::Create("Ground", fieldGo->transform());
+    ground->transform()->SetLocalPosition({0, 0, 0});
+    ground->transform()->SetLocalScale({MapSize.x / 8, MapSize.y / 8, 1});
+    auto* groundPicture = ground->AddComponent<engine::SpriteRenderer>();
+    groundPicture->SetSprite(Utility::SpriteManager::GetAtlasSprite("white_chip"));
+    groundPicture->SetColor(GroundColor);
+    groundPicture->SetSortingLayer(engine::SortingLayer::BG);
+    groundPicture->SetSortingOrder(4);
+    auto* field = fieldGo->AddComponent<Dungeon::BattleField>();
+    field->SetParts(fieldBackground, fieldCover);
 
     GameObject* processorGo = GameObject::Create("BattleProcessor");
     processorGo->SetActive(false);
@@ -172,6 +195,11 @@ void Build(engine::Scene&) {
     engine::Label* rewardLabel = ShellLayout::Text(ShellLayout::Node(rewardNode->transform(), "Label", {0, 0}, {580, 44}), "", 26);
     rewardNode->gameObject()->AddComponent<Store::RewardEffectDisplayer>()->SetLabel(rewardLabel);
 
+    UI::CustomButton* rewardButton = ShellLayout::Button(canvas, "RewardButton", RewardPosition, RewardSize,
+                                                         "ui_button_primary", "RewardButton/Quest", 26);
+    auto* reward = rewardButton->gameObject()->AddComponent<Marquet::Reward::RewardButton>();
+    reward->SetScene(Marquet::Reward::RewardButton::Scene::Quest);
+
     Store::QuestStartEffect* banner = CollectingTemplates::BuildQuestStartEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Common::Event::StoryTemplates::CreateEventScreen(canvas);
@@ -179,8 +207,8 @@ void Build(engine::Scene&) {
     GameObject* managerGo = GameObject::Create("CollectingSceneManager");
     managerGo->AddComponent<Common::MainSceneLoader>();
     auto* manager = managerGo->AddComponent<CollectingSceneManager>();
-    manager->SetParts({uiPanels->gameObject(), upgrade, playerFigure->gameObject(), information, field, fieldBackground,
-                       processor, guard, autoBattle, banner, notice->gameObject(), tabBar});
+    manager->SetParts({uiPanels->gameObject(), upgrade, playerFigure->gameObject(), information, field, processor, guard,
+                       autoBattle, banner, reward, notice->gameObject(), tabBar});
     processorGo->SetActive(true);
 }
 
@@ -189,6 +217,8 @@ void Build(engine::Scene&) {
 void CollectingScene::Register() {
     Dungeon::BattleTemplates::Register();
     CollectingTemplates::Register();
+    // The scene's event screen plays the quest tutorials.
+    Common::Event::StoryTemplates::Register();
     engine::SceneManager::RegisterGlobal(CollectingSceneManager::SceneName, &Build);
 }
 

@@ -10,7 +10,6 @@
 #include "collecting/PartyMemberMax.h"
 #include "collecting/battle/DungeonMonsterSelector.h"
 #include "collecting/battle/PartyStatus.h"
-#include "collecting/messages/DungeonBattleStartMessage.h"
 #include "collecting/messages/DungeonSelectMessage.h"
 #include "collecting/messages/MemberSelectCancelledMessage.h"
 #include "collecting/messages/PartyMemberDecidedMessage.h"
@@ -48,8 +47,6 @@ using Kind = TutorialPlayer::TutorialKind;
 
 namespace {
 
-constexpr float FieldShowDuration = 0.25f;
-
 void PlaySe(Se se) {
     if (auto* audio = MarquetAudioManager::Instance()) audio->PlaySe(se, 1, 1);
 }
@@ -73,20 +70,19 @@ void CollectingSceneManager::SetParts(const Parts& parts) {
     _player = parts.player;
     _informationWindow = parts.informationWindow;
     _battleField = parts.battleField;
-    _battleBackground = parts.battleBackground;
     _battleProcessor = parts.battleProcessor;
     _guardButton = parts.guardButton;
     _autoBattleButton = parts.autoBattleButton;
     _questStartEffect = parts.questStartEffect;
+    _rewardButton = parts.rewardButton;
     _levelUpNotice = parts.levelUpNotice;
     _sceneTabBar = parts.sceneTabBar;
 }
 
 void CollectingSceneManager::OnInitialize(const std::any&) {
-    // The field lies flat between quests.
     if (_battleField) {
-        _battleField->transform()->SetLocalScale({1, 0, 1});
-        _battleField->SetActive(false);
+        _battleField->Initialize();
+        _battleField->gameObject()->SetActive(false);
     }
     if (_informationWindow) _informationWindow->Initialize();
     SetActive(_guardButton, false);
@@ -116,13 +112,17 @@ void CollectingSceneManager::BindObservables() {
     }
     MessageSystem::Receive<Msg::DungeonSelectMessage>()
         .Subscribe([this](const Msg::DungeonSelectMessage& m) {
+            if (_rewardButton) _rewardButton->Hide();
             SetActive(_uiPanels, false);
             Store::PartyMemberSelectWindow::Create(transform()->parent())
                 ->Open(MasterData::MasterDataExtensions::ToDungeonData(m.DungeonId));
         })
         .AddTo(this);
     MessageSystem::Receive<Msg::MemberSelectCancelledMessage>()
-        .Subscribe([this](const auto&) { SetActive(_uiPanels, true); })
+        .Subscribe([this](const auto&) {
+            if (_rewardButton) _rewardButton->ShowIfCan();
+            SetActive(_uiPanels, true);
+        })
         .AddTo(this);
     MessageSystem::Receive<Msg::PartyMemberDecidedMessage>()
         .Subscribe([this](const Msg::PartyMemberDecidedMessage& m) {
@@ -141,17 +141,7 @@ void CollectingSceneManager::BindObservables() {
                 _autoBattleButton->gameObject()->SetActive(true);
                 _autoBattleButton->OnStartBattle(m.DungeonId);
             }
-            if (_battleBackground) {
-                for (const auto* spawn : MD::SpawnTable().GetDataByDungeonId(m.DungeonId)) {
-                    if (spawn->SpawnCategory() != MasterData::Types::SpawnCategory::Mob) continue;
-                    ChangeBattleBackground(spawn->MonsterId());
-                    break;
-                }
-            }
         })
-        .AddTo(this);
-    MessageSystem::Receive<Msg::DungeonBattleStartMessage>()
-        .Subscribe([this](const Msg::DungeonBattleStartMessage& m) { ChangeBattleBackground(m.MonsterId); })
         .AddTo(this);
     MessageSystem::Receive<Msg::QuestEndMessage>()
         .Subscribe([this](const auto&) {
@@ -161,18 +151,6 @@ void CollectingSceneManager::BindObservables() {
             SetActive(_autoBattleButton, false);
         })
         .AddTo(this);
-}
-
-void CollectingSceneManager::ChangeBattleBackground(int monsterId) {
-    if (!_battleBackground || !MD::Monster().ContainsData(monsterId)) return;
-    // The backdrop of the first dungeon that lists the monster, by its kind.
-    for (const auto& spawn : MD::SpawnTable().GetAllData()) {
-        if (spawn.MonsterId() != monsterId) continue;
-        const int category = static_cast<int>(MD::Monster().GetData(monsterId).SpawnCategory());
-        _battleBackground->SetSprite(Utility::SpriteManager::GetSprite(
-            "dungeon_bg_" + std::to_string(spawn.DungeonId()) + "_" + std::to_string(category) + ".png"));
-        return;
-    }
 }
 
 engine::Task<> CollectingSceneManager::StartCollectingProcess(const MasterData::DungeonData* dungeon,
@@ -232,7 +210,7 @@ void CollectingSceneManager::ReturnToMapAfterFault() {
     _questRunning = false;
     if (_battleField) {
         _battleField->transform()->SetLocalScale({1, 0, 1});
-        _battleField->SetActive(false);
+        _battleField->gameObject()->SetActive(false);
     }
     MessageSystem::Publish(Messages::QuestEndMessage::Create());
     SetActive(_uiPanels, true);
@@ -263,26 +241,20 @@ engine::Task<Dungeon::BattleProcessor::ProcessResult> CollectingSceneManager::Pr
     processor->Initialize(stage, Dungeon::PartyStatus(ids), Dungeon::DungeonMonsterSelector(stage->Id()).Select());
     if (_questStartEffect) _questStartEffect->Play(token).Forget();
     auto result = co_await processor->StartProcess(token);
-    // The reward offer button comes with the online services; nothing stands in its place.
+    if (_rewardButton) _rewardButton->ShowIfCan();
     co_return result;
 }
 
 engine::Task<> CollectingSceneManager::ShowBattleField(engine::CancellationToken token) {
     if (!_battleField) co_return;
-    _battleField->SetActive(true);
-    co_await engine::AwaitTween(engine::DOScale(_battleField->transform(), engine::Vector3{1, 1, 1}, FieldShowDuration)
-                                    .SetEase(engine::Ease::OutBack)
-                                    .SetLink(_battleField.get()),
-                                token, engine::TweenCancelBehaviour::Kill);
+    _battleField->gameObject()->SetActive(true);
+    co_await _battleField->Show(token);
 }
 
 engine::Task<> CollectingSceneManager::HideBattleField(engine::CancellationToken token) {
     if (!_battleField) co_return;
-    co_await engine::AwaitTween(engine::DOScale(_battleField->transform(), engine::Vector3{1, 0, 1}, FieldShowDuration)
-                                    .SetEase(engine::Ease::InBack)
-                                    .SetLink(_battleField.get()),
-                                token, engine::TweenCancelBehaviour::Kill);
-    if (_battleField) _battleField->SetActive(false);
+    co_await _battleField->Hide(token);
+    if (_battleField) _battleField->gameObject()->SetActive(false);
 }
 
 engine::Task<> CollectingSceneManager::ShowMessage(std::string text, engine::CancellationToken token) {

@@ -6,6 +6,7 @@
 
 #include "collecting/CollectingPartyMemberData.h"
 #include "collecting/battle/AutoBattleButton.h"
+#include "collecting/battle/BattleField.h"
 #include "collecting/battle/BattleProcessor.h"
 #include "collecting/effects/QuestStartEffect.h"
 #include "collecting/map/SelectedDungeonInformationWindow.h"
@@ -13,12 +14,12 @@
 #include "data/rules/Money.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "foundation/AbstractSceneManager.h"
 #include "foundation/tabbar/SceneTabBar.h"
 #include "foundation/ui/CustomButton.h"
+#include "services/reward/RewardButton.h"
 
 namespace Korvane::Scripts::Scenes::Collecting {
 
@@ -34,12 +35,12 @@ public:
         UI::CustomButton* upgradeButton = nullptr;
         engine::GameObject* player = nullptr;
         Store::SelectedDungeonInformationWindow* informationWindow = nullptr;
-        engine::GameObject* battleField = nullptr;
-        engine::SpriteRenderer* battleBackground = nullptr;
+        Dungeon::BattleField* battleField = nullptr;
         Dungeon::BattleProcessor* battleProcessor = nullptr;
         UI::CustomButton* guardButton = nullptr;
         Dungeon::AutoBattleButton* autoBattleButton = nullptr;
         Store::QuestStartEffect* questStartEffect = nullptr;
+        Marquet::Reward::RewardButton* rewardButton = nullptr;
         engine::GameObject* levelUpNotice = nullptr;
         Main::SceneTabBar* sceneTabBar = nullptr;
     };
@@ -81,7 +82,7 @@ public:
     UI::CustomButton* upgradeButton() const { return _upgradeButton.get(); }
     UI::CustomButton* guardButton() const { return _guardButton.get(); }
     engine::GameObject* levelUpNotice() const { return _levelUpNotice.get(); }
-    engine::GameObject* battleField() const { return _battleField.get(); }
+    engine::GameObject* battleField() const { return _battleField ? _battleField->gameObject() : nullptr; }
     engine::GameObject* uiPanels() const { return _uiPanels.get(); }
     Store::SelectedDungeonInformationWindow* informationWindow() const { return _informationWindow.get(); }
 
@@ -93,18 +94,17 @@ private:
                                    engine::CancellationToken token);
     void ReturnToMapAfterFault();
     engine::Task<> ShowMessage(std::string text, engine::CancellationToken token);
-    void ChangeBattleBackground(int monsterId);
 
     engine::Ref<engine::GameObject> _uiPanels;
     engine::Ref<UI::CustomButton> _upgradeButton;
     engine::Ref<engine::GameObject> _player;
     engine::Ref<Store::SelectedDungeonInformationWindow> _informationWindow;
-    engine::Ref<engine::GameObject> _battleField;
-    engine::Ref<engine::SpriteRenderer> _battleBackground;
+    engine::Ref<Dungeon::BattleField> _battleField;
     engine::Ref<Dungeon::BattleProcessor> _battleProcessor;
     engine::Ref<UI::CustomButton> _guardButton;
     engine::Ref<Dungeon::AutoBattleButton> _autoBattleButton;
     engine::Ref<Store::QuestStartEffect> _questStartEffect;
+    engine::Ref<Marquet::Reward::RewardButton> _rewardButton;
     engine::Ref<engine::GameObject> _levelUpNotice;
     engine::Ref<Main::SceneTabBar> _sceneTabBar;
     bool _questRunning = false;

@@ -81,7 +81,7 @@ std::unique_ptr<GameObject> MakeCellRoot(const char* name, float height) {
 // Name, level, HP and attack of a soldier in a cell, left of its buttons.
 PartyMemberParameterDisplayer* MakeParameters(GameObject* cell, PartyMemberParameterDisplayer::Parts parts) {
     engine::Transform* t = cell->transform();
-    parts.name = Value(t, "Name", {-70, 34}, {300, 40}, 28);
+    parts.name = Value(t, "Name", {-60, 34}, {340, 40}, 24);
     parts.level = Value(t, "Level", {-175, -16}, {90, 34}, 24);
     Caption(t, "HpCaption", {-104, -16}, {52, 34}, "PartyWindow/Hp", 22);
     parts.hp = Value(t, "Hp", {-50, -16}, {70, 34}, 24);
@@ -149,13 +149,15 @@ std::unique_ptr<GameObject> BuildPartyWindow() {
     Caption(challengeMark->transform(), "Label", {0, 0}, {230, 40}, "PartyWindow/Challenge", 22, CollectingLayout::Red);
     RectTransform* bossStats = ShellLayout::Node(bossNode->transform(), "Stats", {150, 0}, {280, 170});
     ShellLayout::Picture(bossStats, "ui_plate", true)->SetRaycastTarget(false);
-    Caption(bossStats->transform(), "Heading", {0, 56}, {260, 40}, "PartyWindow/Boss", 26);
-    Caption(bossStats->transform(), "HpCaption", {-70, 6}, {100, 40}, "PartyWindow/Hp", 26);
-    engine::Label* bossHp = Value(bossStats->transform(), "Hp", {50, 6}, {150, 40}, 30);
-    Caption(bossStats->transform(), "AttackCaption", {-70, -46}, {100, 40}, "PartyWindow/Attack", 26);
-    engine::Label* bossAttack = Value(bossStats->transform(), "Attack", {50, -46}, {150, 40}, 30);
+    Caption(bossStats->transform(), "Heading", {0, 56}, {260, 40}, "PartyWindow/Boss", 26, Cream);
+    Caption(bossStats->transform(), "HpCaption", {-70, 6}, {100, 40}, "PartyWindow/Hp", 26, Cream);
+    engine::Label* bossHp = Value(bossStats->transform(), "Hp", {50, 6}, {150, 40}, 30, Cream);
+    Caption(bossStats->transform(), "AttackCaption", {-70, -46}, {100, 40}, "PartyWindow/Attack", 26, Cream);
+    engine::Label* bossAttack = Value(bossStats->transform(), "Attack", {50, -46}, {150, 40}, 30, Cream);
     auto* bossDisplayer = bossNode->gameObject()->AddComponent<PartySelect::DungeonBossConditionDisplayer>();
-    bossDisplayer->SetParts(bg, boss, bossHp, bossAttack, challengeMark->gameObject());
+    auto* outline = bossPicture->gameObject()->AddComponent<Dungeon::ChallengeBossImageEffectPlayer>();
+    outline->SetImage(boss);
+    bossDisplayer->SetParts(bg, boss, bossHp, bossAttack, challengeMark->gameObject(), outline);
 
     // The party walking in its formation, and its totals.
     RectTransform* partyNode = ShellLayout::Node(panel, "PartyCondition", {0, 160}, {640, 190});
@@ -165,19 +167,20 @@ std::unique_ptr<GameObject> BuildPartyWindow() {
         RectTransform* formation = ShellLayout::Node(partyNode->transform(), "Formation_" + std::to_string(places),
                                                      {-140, 0}, {340, 180});
         for (int i = 0; i < places; ++i) {
-            const float x = 100.0f - 100.0f * static_cast<float>(i / 3) - (places == 3 ? 100.0f : (places == 6 ? 50.0f : 0.0f));
-            const float y = 50.0f - 50.0f * static_cast<float>(i % 3);
-            CollectingLayout::Character(formation->transform(), "Place_" + std::to_string(i + 1), {x, y}, 78);
+            // Columns of three from the right, as the battle lines them up.
+            const float x = 110.0f - 100.0f * static_cast<float>(i / 3) - (places == 3 ? 100.0f : (places == 6 ? 50.0f : 0.0f));
+            const float y = 55.0f - 55.0f * static_cast<float>(i % 3);
+            CollectingLayout::Character(formation->transform(), "Place_" + std::to_string(i + 1), {x, y}, 72);
         }
         formations.push_back(formation->transform());
     }
     RectTransform* totals = ShellLayout::Node(partyNode->transform(), "Totals", {180, 0}, {260, 170});
-    Caption(totals->transform(), "HpCaption", {-70, 50}, {100, 40}, "PartyWindow/Hp", 24);
-    engine::Label* hp = Value(totals->transform(), "Hp", {50, 50}, {140, 40}, 28);
-    Caption(totals->transform(), "AttackCaption", {-70, 2}, {100, 40}, "PartyWindow/Attack", 24);
-    engine::Label* attack = Value(totals->transform(), "Attack", {50, 2}, {140, 40}, 28);
-    Caption(totals->transform(), "MembersCaption", {-70, -46}, {100, 40}, "PartyWindow/Members", 24);
-    engine::Label* capacity = Value(totals->transform(), "Members", {50, -46}, {140, 40}, 28);
+    Caption(totals->transform(), "HpCaption", {-70, 50}, {100, 40}, "PartyWindow/Hp", 24, Cream);
+    engine::Label* hp = Value(totals->transform(), "Hp", {50, 50}, {140, 40}, 28, Cream);
+    Caption(totals->transform(), "AttackCaption", {-70, 2}, {100, 40}, "PartyWindow/Attack", 24, Cream);
+    engine::Label* attack = Value(totals->transform(), "Attack", {50, 2}, {140, 40}, 28, Cream);
+    Caption(totals->transform(), "MembersCaption", {-70, -46}, {100, 40}, "PartyWindow/Members", 24, Cream);
+    engine::Label* capacity = Value(totals->transform(), "Members", {50, -46}, {140, 40}, 28, Cream);
     partyNode->gameObject()->AddComponent<PartySelect::DungeonPartyConditionDisplayer>()->SetParts(party, formations, hp, attack,
                                                                                                    capacity);
 
@@ -199,7 +202,7 @@ std::unique_ptr<GameObject> BuildPartyWindow() {
 
     RectTransform* costPlate = ShellLayout::Node(panel, "CostPlate", {-165, -560}, {320, 76});
     ShellLayout::Picture(costPlate, "ui_plate", true)->SetRaycastTarget(false);
-    Caption(panel, "CostCaption", {-250, -560}, {130, 50}, "PartyWindow/Cost", 28);
+    Caption(panel, "CostCaption", {-250, -560}, {130, 50}, "PartyWindow/Cost", 28, Cream);
     engine::Label* cost = Value(panel, "Cost", {-110, -560}, {170, 56}, 36);
     UI::CustomButton* decide = ShellLayout::Button(panel, "DecideButton", {170, -560}, {280, 96}, "ui_button_primary",
                                                    "PartyWindow/Decide", 34);
@@ -251,7 +254,7 @@ std::unique_ptr<GameObject> BuildResultIcon() {
     icon->SetRaycastTarget(false);
     engine::Label* amount = Value(slot->transform(), "Amount", {26, -32}, {70, 30}, 24);
     engine::Label* rarity = Value(slot->transform(), "Rarity", {0, 40}, {96, 26}, 18, CollectingLayout::Red);
-    engine::Label* name = Value(t, "Name", {0, -52}, {138, 44}, 18);
+    engine::Label* name = Value(t, "Name", {0, -52}, {138, 44}, 18, Cream);
     auto* itemIcon = root->AddComponent<_02_Collecting::Result::CollectedItemIcon>();
     itemIcon->SetParts({button, icon, name, amount, rarity});
     return root;

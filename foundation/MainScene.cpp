@@ -1,5 +1,7 @@
 #include "foundation/MainScene.h"
 
+#include <map>
+
 #include "data/rules/AutoSave.h"
 #include "data/rules/TimeProgressor.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +90,14 @@ void BuildTransferLock() {
     root->SetActive(true);
 }
 
+std::map<std::string, void (*)()>& RunParts() {
+    static std::map<std::string, void (*)()> parts;
+    return parts;
+}
+
 } // namespace
+
+void MainScene::AddRunPart(const std::string& name, void (*build)()) { RunParts()[name] = build; }
 
 void MainScene::Build(engine::Scene&) {
     engine::GameObject* loader = engine::GameObject::Create("SceneLoader");
@@ -128,6 +137,7 @@ void MainScene::Build(engine::Scene&) {
     BuildTouchIndicator();
     BuildTransferLock();
     engine::GameObject::Create("RandomWheeler")->AddComponent<RandomWheeler>();
+    for (const auto& [name, build] : RunParts()) build();
 }
 
 } // namespace Korvane::Scripts::Scenes::Main

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Scene.h"
 
 namespace Korvane::Scripts::Scenes::Main {
@@ -13,6 +15,9 @@ public:
 
     static constexpr const char* Name = "MainScene";
     static void Build(engine::Scene& scene);
+    // What a later layer keeps for the whole run (the achievement banner) is built last, once per
+    // name, in name order.
+    static void AddRunPart(const std::string& name, void (*build)());
 };
 
 } // namespace Korvane::Scripts::Scenes::Main

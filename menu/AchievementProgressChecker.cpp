@@ -8,8 +8,9 @@
 #include <string>
 
 #include "data/master/MD.h"
-#include "data/rules/ItemBonus.h"
+#include "collecting/DungeonUtility.h"
 #include "data/save/Save.h"
+#include "town/TownSaveUtility.h"
 
 namespace Korvane::Scripts::Scenes::Common {
 
@@ -36,14 +37,9 @@ int AllOf(const Range& rows, Predicate predicate) {
 }
 
 int DungeonItemAll(int dungeonId) {
-    // The items the dungeon's monsters can drop; id 0 stands for "no drop" and is no item.
-    std::set<int> itemIds;
-    for (const auto* spawn : MD::SpawnTable().GetDataByDungeonId(dungeonId)) {
-        const auto& monster = MD::Monster().GetData(spawn->MonsterId());
-        if (monster.NormalDropItemId() != 0) itemIds.insert(monster.NormalDropItemId());
-        if (monster.RareDropItemId() != 0) itemIds.insert(monster.RareDropItemId());
-    }
-    return AllOf(itemIds, [](int itemId) { return Save::Items().IsVisible(itemId); });
+    const auto items = Collecting::DungeonUtility::GetDungeonItems(MD::Dungeon().GetData(dungeonId));
+    // Item id 0 stands for "no drop" and is no item.
+    return AllOf(items, [](const auto& item) { return item.first == 0 || Save::Items().IsVisible(item.first); });
 }
 
 int TableCategory(int itemCategory) {
@@ -124,8 +120,7 @@ int AchievementProgressChecker::GetProgressValue(const AchievementData& achievem
     case AchievementCategory::EnergyZero:
         return YesNo(Save::PlayerEnergy().Get().IntValue() == 0);
     case AchievementCategory::MakingSpeed:
-        // One speed-up tap skips 10 s plus the enabled items' skip-time bonus.
-        return 10 + ItemBonus::GetEffectValue(MasterData::Types::ItemBonusCategory::HelpSkipTime);
+        return _03_Town::TownSaveUtility::GetTapSkipTime();
     case AchievementCategory::TableCategory:
         return TableCategory(sub);
     case AchievementCategory::CategorySellCount:

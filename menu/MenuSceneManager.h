@@ -1,24 +1,62 @@
 #pragma once
 
-#include "foundation/standin/StandInSceneManager.h"
+#include <any>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Label.h"
+#include "foundation/AbstractSceneManager.h"
+#include "foundation/animation/ImageCharacterAnimator.h"
+#include "foundation/tabbar/SceneTabBar.h"
+#include "foundation/ui/CustomButton.h"
 
 namespace Korvane::Scripts::Scenes::Menu {
 
-// The menu scene's manager, until the scene is built: its music, the tab bar and a line saying the
-// scene comes later.
-class MenuSceneManager : public Common::StandInSceneManager {
+// The menu tab: the player's walking figure, name and store rank over the main menu and the
+// sub-menu. Everything shown is read from the save when the scene is entered.
+class MenuSceneManager : public Common::AbstractSceneManager {
 public:
     MenuSceneManager() = default;
     MenuSceneManager(const MenuSceneManager&) = default;
 
-    Main::SceneLoader::SceneName Scene() const override { return Main::SceneLoader::SceneName::MenuScene; }
+    void OnInitialize(const std::any& initializeParameter) override;
+    void OnEnter() override;
+    std::string GetSceneName() const override;
 
-    // Registers the scene unless the real one has.
+    // Registers the scene, the menu's window templates and the achievement banner of the main scene.
     static void RegisterScene();
 
-protected:
-    Common::Audio::Bgm Music() const override { return Common::Audio::Bgm::Story; }
-    float MusicFade() const override { return 0; }
+    struct Parts {
+        Main::SceneTabBar* sceneTabBar;
+        Common::ImageCharacterAnimator* animator;
+        engine::Label* rankLabel;
+        engine::Label* rankTitleLabel;
+        engine::Label* nameLabel;
+        engine::GameObject* beforeClearNode;
+        engine::GameObject* afterClearNode;
+        UI::CustomButton* playerChangeButton;
+    };
+    void SetParts(const Parts& parts);
+
+    engine::Label* rankLabel() const { return _rankLabel.get(); }
+    engine::Label* rankTitleLabel() const { return _rankTitleLabel.get(); }
+    engine::Label* nameLabel() const { return _nameLabel.get(); }
+    engine::GameObject* beforeClearNode() const { return _beforeClearNode.get(); }
+    engine::GameObject* afterClearNode() const { return _afterClearNode.get(); }
+    UI::CustomButton* playerChangeButton() const { return _playerChangeButton.get(); }
+
+private:
+    void FillRank();
+
+    engine::Ref<Main::SceneTabBar> _sceneTabBar;
+    engine::Ref<Common::ImageCharacterAnimator> _animator;
+    engine::Ref<engine::Label> _rankLabel;
+    engine::Ref<engine::Label> _rankTitleLabel;
+    engine::Ref<engine::Label> _nameLabel;
+    engine::Ref<engine::GameObject> _beforeClearNode;
+    engine::Ref<engine::GameObject> _afterClearNode;
+    engine::Ref<UI::CustomButton> _playerChangeButton;
 };
 
 } // namespace Korvane::Scripts::Scenes::Menu

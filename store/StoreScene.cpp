@@ -21,6 +21,8 @@
 #include "store/floor/FloorTemplates.h"
 #include "store/tables/SellingItemView.h"
 #include "store/tables/TableItemInformationWindow.h"
+#include "store/windows/SellingItemSelectWindow.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "story/StoryTemplates.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -250,7 +252,14 @@ void StoreScene::Build() {
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Transform* windows = L::Stretch(canvas, "Windows")->transform();
-    (void)windows;
+    for (ItemTable* table : tables->gameObject()->GetComponentsInChildren<ItemTable>(true)) {
+        table->SetSelectWindowOpener([windows](ItemTable& t) {
+            engine::Ref<ItemTable> chosenFor(&t);
+            SellingItemSelectWindow::Create(windows)->Open([chosenFor](const MasterData::ItemData& item) {
+                if (chosenFor) chosenFor->PutItem(item);
+            });
+        });
+    }
 
     // Stand-ins until the later store work lands, all made here and nowhere else.
     StandIn::InteriorArt::Build(interior->transform());
@@ -283,6 +292,8 @@ void StoreScene::Build() {
 }
 
 void StoreScene::Register() {
+    SellingItemSelectWindow::RegisterTemplate();
+    TableUpgradeWindow::RegisterTemplate();
     engine::SceneManager::RegisterGlobal(std::string(Name), [](engine::Scene&) { Build(); });
 }
 

@@ -346,7 +346,14 @@ class Checker:
         self.check_colors()
         self.check_terms()
         self.check_sprite_files()
+        self.check_licenses()
         return self.problems
+
+    def check_licenses(self):
+        """Every shipped package has its installed licence notice in the content, as written."""
+        import generate_licenses
+        for problem in generate_licenses.problems(self.root):
+            self.problems.append(problem)
 
     def check_sprite_files(self):
         """Every picture a row, a screen or the code names has a file the game can load."""

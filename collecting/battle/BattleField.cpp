@@ -17,9 +17,10 @@ namespace Korvane::Scripts::Scenes::Dungeon {
 using Main::MessageSystem;
 namespace Msg = Collecting::Messages;
 
-void BattleField::SetParts(engine::SpriteRenderer* background, engine::SpriteRenderer* cover) {
+void BattleField::SetParts(engine::SpriteRenderer* background, engine::SpriteRenderer* cover, engine::SpriteRenderer* ground) {
     _background = background;
     _cover = cover;
+    _ground = ground;
 }
 
 void BattleField::Initialize() {
@@ -44,6 +45,7 @@ engine::Task<> BattleField::Hide(engine::CancellationToken token) {
 
 void BattleField::OnEnterDungeon(int dungeonId) {
     SetupCover(dungeonId);
+    if (_ground) _ground->SetSprite(Utility::SpriteManager::GetSprite("dungeon_ground_" + std::to_string(dungeonId)));
     for (const auto* row : MasterData::MD::SpawnTable().GetDataByDungeonId(dungeonId)) {
         if (row->SpawnCategory() != MasterData::Types::SpawnCategory::Mob) continue;
         ChangeBg(MasterData::MD::Monster().GetData(row->MonsterId()));

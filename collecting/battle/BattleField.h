@@ -19,9 +19,10 @@ public:
 
     BattleField() = default;
     BattleField(const BattleField& other)
-        : CustomMonoBehaviour(other), _background(other._background), _cover(other._cover) {}
+        : CustomMonoBehaviour(other), _background(other._background), _cover(other._cover), _ground(other._ground) {}
 
-    void SetParts(engine::SpriteRenderer* background, engine::SpriteRenderer* cover);
+    // `ground`, when set, carries the dungeon's ground on below the backdrop.
+    void SetParts(engine::SpriteRenderer* background, engine::SpriteRenderer* cover, engine::SpriteRenderer* ground = nullptr);
     // Once, when the scene starts: flattens the field and follows the quest's messages.
     void Initialize();
     engine::Task<> Show(engine::CancellationToken token);
@@ -41,6 +42,7 @@ public:
 private:
     engine::Ref<engine::SpriteRenderer> _background;
     engine::Ref<engine::SpriteRenderer> _cover;
+    engine::Ref<engine::SpriteRenderer> _ground;
 };
 
 } // namespace Korvane::Scripts::Scenes::Dungeon

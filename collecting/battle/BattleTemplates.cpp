@@ -168,7 +168,7 @@ std::unique_ptr<engine::GameObject> BuildBattler(int soldierId) {
     auto* healingTarget = hitArea->gameObject()->AddComponent<HealingTarget>();
     hitArea->gameObject()->AddComponent<DamageEffectPlayer>()->SetParts(member, body.renderer, AddDamageEffect(root.get()), false);
     hitArea->gameObject()->AddComponent<DamageShaker>()->SetParts(hitArea, body.shake);
-    AddGauge(AddOverlay(root.get(), 72), health, 80);
+    AddGauge(AddOverlay(root.get(), 78), health, 80);
     member->SetParts(attacker, hitArea, healingTarget, health);
     return root;
 }
@@ -198,7 +198,7 @@ std::unique_ptr<engine::GameObject> BuildMonster(int monsterId) {
     target->gameObject()->AddComponent<DamageEffectPlayer>()->SetParts(nullptr, body.renderer, AddDamageEffect(root.get()), false);
     target->gameObject()->AddComponent<DamageShaker>()->SetParts(target, body.shake);
 
-    auto* overlay = AddOverlay(root.get(), size * 0.5f + 10);
+    auto* overlay = AddOverlay(root.get(), size * 0.5f + 18);
     AddGauge(overlay, health, std::min(200.0f, size * 0.7f));
     auto* critical = Child(overlay, "Critical");
     UI::TemplateLayout::Rect(critical, {200, 100}, {0, 0});

@@ -1,10 +1,10 @@
 #include "collecting/effects/RewardEffectDisplayer.h"
 
 #include "collecting/messages/QuestEndMessage.h"
-#include "collecting/messages/QuestRewardGetMessage.h"
 #include "data/save/Save.h"
 #include "foundation/MessageSystem.h"
 #include "foundation/StringExtensions.h"
+#include "services/reward/QuestRewardGetMessage.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 

@@ -34,7 +34,12 @@ void DungeonBossConditionDisplayer::Display(const MasterData::DungeonStageData& 
     if (_attackLabel) _attackLabel->SetText(std::to_string(parameter.AttackPower));
     if (_bgImage)
         _bgImage->SetSprite(Utility::SpriteManager::GetSprite("dungeon_bg_" + std::to_string(stage.DungeonId()) + "_1.png"));
-    if (_challengeMark) _challengeMark->SetActive(Save::DungeonStages().IsChallengeMode(stage.DungeonId()));
+    const bool challenge = Save::DungeonStages().IsChallengeMode(stage.DungeonId());
+    if (_challengeMark) _challengeMark->SetActive(challenge);
+    if (imageEffectPlayer) {
+        if (challenge) imageEffectPlayer->PlayShaderEffect();
+        else imageEffectPlayer->StopShaderEffect();
+    }
 }
 
 } // namespace Korvane::Scripts::Scenes::Collecting::PartySelect

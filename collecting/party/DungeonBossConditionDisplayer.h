@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "collecting/battle/ChallengeBossImageEffectPlayer.h"
 #include "foundation/CustomMonoBehaviour.h"
 
 namespace Korvane::Scripts::Scenes::Collecting::PartySelect {
@@ -13,12 +14,13 @@ namespace Korvane::Scripts::Scenes::Collecting::PartySelect {
 class DungeonBossConditionDisplayer : public CustomMonoBehaviour {
 public:
     void SetParts(engine::Image* bg, engine::Image* boss, engine::Label* hp, engine::Label* attack,
-                  engine::GameObject* challengeMark) {
+                  engine::GameObject* challengeMark, Dungeon::ChallengeBossImageEffectPlayer* effect) {
         _bgImage = bg;
         _bossImage = boss;
         _hpLabel = hp;
         _attackLabel = attack;
         _challengeMark = challengeMark;
+        imageEffectPlayer = effect;
     }
     // Throws engine::KeyNotFoundException when the stage has no boss row.
     void Display(const MasterData::DungeonStageData& dungeonStageData);
@@ -28,8 +30,9 @@ private:
     engine::Ref<engine::Image> _bossImage;
     engine::Ref<engine::Label> _hpLabel;
     engine::Ref<engine::Label> _attackLabel;
-    // Stands in for the outline of the boss picture in challenge mode.
+    // Says the mode in words beside the outline.
     engine::Ref<engine::GameObject> _challengeMark;
+    engine::Ref<Dungeon::ChallengeBossImageEffectPlayer> imageEffectPlayer;
 };
 
 } // namespace Korvane::Scripts::Scenes::Collecting::PartySelect

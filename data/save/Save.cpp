@@ -25,4 +25,8 @@ bool Save::WriteByteStringJson(std::string_view byteStringJson) {
     return SaveDataManager::Instance().WriteByteStringJson(byteStringJson);
 }
 
+std::optional<std::string> Save::CheckByteStringJson(std::string_view byteStringJson) {
+    return SaveDataManager::Instance().CheckByteStringJson(byteStringJson);
+}
+
 } // namespace Korvane::Scripts::SaveData

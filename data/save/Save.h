@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,8 @@ public:
     static std::string ReadByteStringJson();
     // See SaveDataManager::WriteByteStringJson; the caller reloads to take the new file in.
     static bool WriteByteStringJson(std::string_view byteStringJson);
+    // See SaveDataManager::CheckByteStringJson: writes nothing.
+    static std::optional<std::string> CheckByteStringJson(std::string_view byteStringJson);
 };
 
 } // namespace Korvane::Scripts::SaveData

@@ -116,4 +116,27 @@ bool SaveDataManager::WriteByteStringJson(std::string_view byteStringJson) {
     return success;
 }
 
+std::optional<std::string> SaveDataManager::CheckByteStringJson(std::string_view byteStringJson) const {
+    const std::optional<std::map<std::string, std::string>> members = TransferPayload::ParseMembers(byteStringJson);
+    if (!members) return std::nullopt;
+    std::optional<std::string> userId;
+    for (const auto& bundle : _saveDataBundles) {
+        auto member = members->find(bundle->FileName());
+        // The game's own file must come: a payload without it would move no game.
+        if (member == members->end()) return std::nullopt;
+        const std::optional<std::string> bytes = engine::Base64::Decode(member->second);
+        if (!bytes || bytes->size() > engine::SaveFileStore::MaxFileBytes) return std::nullopt;
+        engine::StoreContainer content;
+        if (!engine::SaveFileStore::Decode(*bytes, content).Ok()) return std::nullopt;
+        const auto* config = content.GetIf<engine::StoreContainer>(_config->FileName());
+        const auto* uid = config ? config->GetIf<std::string>("uid") : nullptr;
+        if (uid) userId = *uid;
+    }
+    if (!userId || userId->size() != 32) return std::nullopt;
+    for (char c : *userId) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    }
+    return userId;
+}
+
 } // namespace Korvane::Scripts::SaveData

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +58,10 @@ public:
     // before anything is written, for a payload that is not a JSON object of strings, or whose
     // member for one of the game's files is not Base64 of a save file this game can read.
     bool WriteByteStringJson(std::string_view byteStringJson);
+    // Writes nothing: the user id of the game in a transfer payload that WriteByteStringJson would
+    // take whole, holding this game's own save file within the file size limit and a user id of 32
+    // lower-case hex digits; nothing for any other payload.
+    std::optional<std::string> CheckByteStringJson(std::string_view byteStringJson) const;
 
     bool IsRestored() const { return _isRestored; }
     bool IsLoaded() const { return _isLoaded; }

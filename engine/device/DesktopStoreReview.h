@@ -21,6 +21,7 @@ public:
     bool OpenProductPage() override { return Open(_settings.productPage); }
     bool OpenDeveloperPage() override { return Open(_settings.developerPage); }
     const StorePageSettings& Settings() const { return _settings; }
+    void SetSettings(StorePageSettings settings) { _settings = std::move(settings); }
 
 private:
     bool Open(const std::string& address);

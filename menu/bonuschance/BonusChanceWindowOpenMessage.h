@@ -1,8 +1,12 @@
 #pragma once
 
-namespace Korvane::Scripts::Menu::BonusChance {
+namespace Korvane::Scripts::Scenes::Common::Ads {
 
 // The reward-offer dialog has opened.
 struct BonusChanceWindowOpenMessage {};
 
+} // namespace Korvane::Scripts::Scenes::Common::Ads
+
+namespace Korvane::Scripts::Menu::BonusChance {
+using Scenes::Common::Ads::BonusChanceWindowOpenMessage;
 } // namespace Korvane::Scripts::Menu::BonusChance

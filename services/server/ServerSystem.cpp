@@ -1,5 +1,7 @@
 #include "services/server/ServerSystem.h"
 
+#include "services/settings/ServiceSettings.h"
+
 #include "engine/core/Engine.h"
 
 namespace Korvane::Scripts {
@@ -17,6 +19,8 @@ std::optional<engine::DateTime> TimeOf(const json& body, const char* name) {
 }
 
 } // namespace
+
+std::string ServerSystem::DefaultOrigin() { return ::Korvane::Marquet::Settings::ServiceSettings::Current().backend; }
 
 ServerSystem::ServerSystem(std::string origin)
     : _connection(std::make_shared<BackendConnection>(std::move(origin))), _backupUtility(_connection) {}

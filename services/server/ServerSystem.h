@@ -26,9 +26,11 @@ public:
     };
     using UserData = std::optional<std::map<std::string, UserDataRecord>>;
 
-    static constexpr const char* DefaultOrigin = "http://127.0.0.1:8470";
+    // The backend of the service settings.
+    static std::string DefaultOrigin();
 
-    explicit ServerSystem(std::string origin = DefaultOrigin);
+    ServerSystem() : ServerSystem(DefaultOrigin()) {}
+    explicit ServerSystem(std::string origin);
 
     void Initialize(std::string userId) { _userId = std::move(userId); }
     void Login();

@@ -8,6 +8,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/DeviceServices.h"
 #include "foundation/LocalizedString.h"
+#include "services/settings/ServiceSettings.h"
 
 namespace Korvane::Marquet::Support {
 
@@ -16,8 +17,8 @@ using Scripts::System::LocalizedString;
 namespace {
 
 struct FormTemplates : engine::EngineService {
-    std::string japanese = SupportFormUtility::DefaultJapaneseForm;
-    std::string english = SupportFormUtility::DefaultEnglishForm;
+    std::string japanese = ::Korvane::Marquet::Settings::ServiceSettings::Current().supportFormJapanese;
+    std::string english = ::Korvane::Marquet::Settings::ServiceSettings::Current().supportFormEnglish;
 };
 
 FormTemplates& Templates() { return engine::Engine::Current().Service<FormTemplates>(); }

@@ -12,12 +12,6 @@ public:
 
     enum class Type : int { BugReport = 0, Inquiry = 1, Feedback = 2 };
 
-    // Form address templates per language, {0} type, {1} support information, {2} reply preference.
-    static constexpr const char* DefaultJapaneseForm =
-        "http://127.0.0.1:8470/pages/support.html?lang=ja&type={0}&info={1}&reply={2}";
-    static constexpr const char* DefaultEnglishForm =
-        "http://127.0.0.1:8470/pages/support.html?lang=en&type={0}&info={1}&reply={2}";
-
     static void OpenForm(Type type, const std::string& userId);
     static void OpenForm(const std::string& rawTypeText, const std::string& userId);
     static std::string CreateSupportInformation(const std::string& userId);
@@ -25,6 +19,8 @@ public:
     // the first 16 hex digits of its SHA-256, by which the backend finds the account.
     static std::string SupportId(std::string_view userId);
     static std::string UrlEscape(std::string_view text);
+    // Form address templates per language, {0} type, {1} support information, {2} reply
+    // preference; those of the service settings until set.
     static void SetFormTemplates(std::string japanese, std::string english);
 };
 

@@ -6,6 +6,7 @@
 #include "foundation/ui/WindowController.h"
 #include "store/NextRankDisplayer.h"
 #include "store/StoreLayout.h"
+#include "store/windows/TableUpgradeWindow.h"
 
 namespace Korvane::Scripts::Scenes::Store::StandIn {
 
@@ -36,12 +37,17 @@ UI::WindowController* BuildMenu(engine::Transform* parent) {
     engine::Label* popularity = StoreLayout::Text(body, "Popularity", {30, -60}, {440, 50}, 30);
     engine::Slider* popularityGauge = StoreLayout::Gauge(body, "PopularityGauge", {30, -106}, {440, 30});
     UI::CustomButton* close = StoreLayout::Button(body, "CloseButton", {270, 250}, {80, 80}, "ui_button_close", {}, 0);
+    UI::CustomButton* upgrade = StoreLayout::Button(body, "TableUpgradeButton", {0, -200}, {360, 90}, "ui_button_primary",
+                                                    "TableUpgradeWindow/Title", 30);
     panel->gameObject()->AddComponent<NextRankDisplayer>()->SetParts(rank, title, sales, popularity, salesGauge,
                                                                       popularityGauge);
     auto* controller = root->gameObject()->AddComponent<UI::WindowController>();
     controller->SetBackgroundImage(dim);
     controller->SetWindow(panel->gameObject());
     close->OnClickAsObservable().Subscribe([controller](engine::Unit) { controller->Close(); }).AddTo(controller);
+    upgrade->OnClickAsObservable()
+        .Subscribe([parent](engine::Unit) { TableUpgradeWindow::Create(parent)->Open(); })
+        .AddTo(controller);
     controller->OnBackgroundClickAsObservable()
         .Subscribe([controller](engine::Unit) { controller->Close(); })
         .AddTo(controller);

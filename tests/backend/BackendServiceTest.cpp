@@ -3,6 +3,10 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -209,6 +213,37 @@ TEST_F(BackendFixture, SessionsOutliveARestartAndEndAfterThirtyDaysUnused) {
     EXPECT_EQ(Client()->Get("/time", Bearer(a))->status, 200) << "used: kept";
     now += 31LL * 24 * 60 * Minute;
     EXPECT_EQ(Client()->Get("/time", Bearer(a))->status, 401);
+}
+
+// The uploaded files on disk, name to content.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+TEST_F(BackendFixture, UploadedFilesLieWholeBesideTheDatabaseAndGoWithTheirItems) {
+    const std::string a = Login(IdA);
+    const std::string b = Login(IdB);
+    ASSERT_EQ(Upload(a, "ABCDEF", "save of A")->status, 200);
+    // A link never filled leaves no file.
+    ASSERT_EQ(Post(b, "/upload-links", json{{"files", {{{"fileName", "backup.txt"}}}}})->status, 200);
+    const auto blobs = folder / "blobs";
+    auto files = FilesIn(blobs);
+    ASSERT_EQ(files.size(), 1u) << "no part file left behind";
+    EXPECT_EQ(files.begin()->second, "save of A");
+    EXPECT_EQ(files.begin()->first.size(), 32u);
+
+    // A day after its end the item and its file go together; a newer upload keeps its own.
+    now += 15 * Minute + 24 * 60 * Minute + Minute;
+    ASSERT_EQ(Upload(b, "GHJKLM", "save of B")->status, 200);
+    EXPECT_TRUE(json::parse(Post(a, "/search", json{{"search", "ABCDEF"}})->body)["items"].empty());
+    files = FilesIn(blobs);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->second, "save of B");
 }
 
 } // namespace

@@ -167,6 +167,15 @@ bool ScreenView::ShowsContaining(std::string_view part) const {
     return std::any_of(_texts.begin(), _texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
+std::string ScreenView::Describe() const {
+    std::string out;
+    for (const auto& t : _targets)
+        out += "  [" + t.name + (t.label.empty() ? "" : " \"" + t.label + "\"") + "] at " +
+               std::to_string(static_cast<int>(t.screen.x)) + "," + std::to_string(static_cast<int>(t.screen.y)) + "\n";
+    for (const auto& text : _texts) out += "  \"" + text.substr(0, 60) + "\"\n";
+    return out;
+}
+
 PlayerBot::PlayerBot(std::unique_ptr<engine::testing::TestRuntime> runtime)
     : _rt(runtime ? std::move(runtime) : std::make_unique<engine::testing::TestRuntime>()) {}
 
@@ -262,7 +271,7 @@ double PlayerBot::gameMinutes() const { return _gameSeconds / 60.0; }
 void PlayerBot::BeginStep(std::string step) { _step = std::move(step); }
 
 void PlayerBot::Fail(const std::string& why) {
-    if (_failure.empty()) _failure = "at step \"" + _step + "\": " + why;
+    if (_failure.empty()) _failure = "at step \"" + _step + "\": " + why + "\nOn screen:\n" + Look().Describe();
 }
 
 bool PlayerBot::WaitFor(const std::string& goal, const std::function<bool()>& reached, int maxFrames) {

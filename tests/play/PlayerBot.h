@@ -41,6 +41,8 @@ public:
     const Target* Labelled(std::string_view text) const;
     bool Shows(std::string_view text) const;
     bool ShowsContaining(std::string_view part) const;
+    // The targets and texts, one per line, for a failure message.
+    std::string Describe() const;
 
 private:
     std::vector<Target> _targets;

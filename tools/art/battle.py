@@ -164,3 +164,16 @@ def hp_gauge(part):
     else:
         s.rect(0, 0, 96, 20, s.gradient('hp_fill', [(0, 'lime:light', 1), (0.5, 'lime', 1), (1, 'green', 1)]), None, r=7)
     return s.text()
+
+
+def ground(n):
+    """The dungeon's ground carried on below its backdrop, so the whole battle stands on it. Its top
+    row takes the colour the backdrop's ground ends in."""
+    import scenery
+    _, (g1, g2), _ = scenery.DUNGEONS[n]
+    w, h = 720, 480
+    s = Svg(w, h, outline_px=4)
+    s.rect(0, 0, w, h, s.gradient('floor_%d' % n, [(0, g1 + ':shade', 1), (1, g1 + ':shade', 1)]), None)
+    for k in range(14):
+        s.ellipse((k * 131 + 40) % w, 30 + (k * 67) % (h - 60), 30, 9, g2, None, lit=False, opacity=0.45)
+    return s.text()

@@ -41,9 +41,11 @@ ATLAS_OPTIONS = {
     'ui_plate': 'border=24,24,24,24', 'ui_balloon': 'border=44,46,26,26',
     'ui_gauge_frame': 'border=16,14,16,14', 'ui_gauge_fill': 'border=14,12,14,12',
     'ui_tab_1': 'border=30,10,30,30', 'ui_tab_2': 'border=30,10,30,30',
-    'ui_counter_plate': 'border=26,26,26,26',
+    'ui_counter_plate': 'border=26,26,26,26', 'ui_time_balloon': 'border=24,24,24,24',
     'ui_cell': 'border=20,20,20,20', 'ui_select_frame': 'border=22,22,22,22', 'ui_lock_cover': 'border=20,20,20,20',
     'ui_price_plate': 'border=14,14,14,14',
+    'ui_banner': 'border=30,30,30,30', 'menu_cell': 'border=24,24,24,24', 'menu_cell_cleared': 'border=24,24,24,24',
+    'menu_select_frame': 'border=24,24,24,24',
     'battle_hp_frame': 'border=8,8,8,8', 'battle_hp_fill': 'border=7,7,7,7',
     'map_select_frame': 'border=30,30,30,30', 'map_item_slot': 'border=20,20,20,20',
     'quest_guard_button': 'border=40,30,30,30', 'quest_banner_strip': 'border=8,16,8,16',
@@ -117,6 +119,10 @@ def picture(name, rows):
         return scenery.dungeon_cover(int(p[2])) if p[3] == 'cover' else scenery.dungeon_bg(int(p[2]), int(p[3]))
     if name.startswith('dungeon_box_'):
         return ui.treasure_box(p[2] == 'open')
+    if name == 'town_map':
+        return scenery.town_map()
+    if name.startswith('ui_time_balloon'):
+        return scenery.time_balloon('tail' if name.endswith('_tail') else 'body')
     if name.startswith('ending_'):
         return scenery.ending(int(p[1]))
     if name.startswith('story_bg_'):
@@ -137,9 +143,14 @@ def picture(name, rows):
         'ui_cell': ui.cell, 'ui_select_frame': ui.select_frame, 'ui_check': ui.check, 'ui_lock_cover': ui.lock_cover,
         'ui_padlock': ui.padlock, 'ui_price_plate': ui.price_plate, 'store_post_box': ui.post_box,
         'store_adviser_balloon': ui.adviser_balloon, 'store_badge_shelf': ui.badge_shelf,
+        'ui_banner': ui.banner, 'menu_cell': lambda: ui.menu_cell(False), 'menu_cell_cleared': lambda: ui.menu_cell(True),
+        'menu_select_frame': ui.menu_select_frame, 'ui_lock': ui.lock, 'menu_check': ui.menu_check,
+        'ui_slider_handle': ui.slider_handle,
     }
     if name in simple:
         return simple[name]()
+    if name.startswith('dungeon_ground_'):
+        return battle.ground(int(p[2]))
     if name.startswith('shot_'):
         return battle.shot(name[len('shot_'):])
     battle_pictures = {

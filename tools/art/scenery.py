@@ -333,3 +333,49 @@ def ending(looks):
 
 def white_chip():
     return '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">\n<rect width="8" height="8" fill="#ffffff"/>\n</svg>\n'
+
+
+def town_map():
+    """The town seen from above: grass, a winding road past the four shop plots, a fountain,
+    trees and cottages. The shop buttons stand on the four paved plots."""
+    w, h = STORY
+    s = Svg(w, h, outline_px=4)
+    s.rect(0, 0, w, h, s.gradient('town_grass', [(0, 'lime:light', 1), (1, 'green', 1)]), None)
+    for k in range(60):
+        x, y = (k * 173) % w, (k * 97) % h
+        s.path('M%d %d l6 -14 l6 14' % (x, y), 'none', 'forest', 3, opacity=0.5)
+    road = 'M360 -20 C360 140 150 200 190 340 C230 480 530 400 530 520 C530 640 190 600 190 720 C190 840 530 800 530 920 C530 1040 360 1100 360 1300'
+    s.path(road, 'none', 'ink', 112)
+    s.path(road, 'none', 'sand', 100)
+    s.path(road, 'none', 'tan', 4, opacity=0.8, extra=' stroke-dasharray="18 22"')
+    for cx, cy in ((190, 340), (530, 520), (190, 720), (530, 920)):
+        s.ellipse(cx, cy + 20, 150, 95, 'sand:light', 'ink', 4, lit=False)
+        s.ellipse(cx, cy + 20, 118, 70, 'tan:light', None, lit=False, opacity=0.6)
+    s.circle(360, 620, 62, 'silver', 'ink', 5)
+    s.circle(360, 620, 44, 'sky', 'ink', 4)
+    s.circle(360, 620, 12, 'white', 'ink', 3)
+    for k in range(6):
+        s.circle(360 + 24 * ((k % 3) - 1), 604 + 10 * (k // 3), 5, 'white', None, lit=False, opacity=0.8)
+    for x, y in ((70, 140), (650, 200), (620, 330), (70, 520), (660, 700), (60, 900), (640, 1060), (110, 1060),
+                 (420, 230), (300, 840)):
+        s.ellipse(x, y + 36, 34, 12, 'forest:shade', None, lit=False, opacity=0.35)
+        s.rect(x - 7, y + 6, 14, 30, 'brown')
+        s.circle(x, y, 34, 'forest')
+        s.circle(x - 10, y - 10, 14, 'green', None, opacity=0.7)
+    for x, y, c in ((560, 60, 'rose'), (90, 1180, 'sky'), (600, 1170, 'sand')):
+        s.rect(x - 60, y - 30, 120, 80, c)
+        s.poly([(x - 74, y - 30), (x, y - 86), (x + 74, y - 30)], 'red')
+        s.rect(x - 14, y + 14, 28, 36, 'brown', r=4)
+    return s.text()
+
+
+def time_balloon(part):
+    """The making-time balloon over a shop button: a rounded body and, apart, its downward tail."""
+    if part == 'tail':
+        s = Svg(40, 28, outline_px=4)
+        s.poly([(4, 2), (36, 2), (20, 26)], 'white', 'ink', 4, lit=False)
+        s.rect(6, 0, 28, 5, 'white', None, lit=False)
+        return s.text()
+    s = Svg(96, 64, outline_px=4)
+    s.rect(3, 3, 90, 58, 'white', 'ink', 4, lit=False, r=22)
+    return s.text()

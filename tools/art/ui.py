@@ -423,3 +423,54 @@ def badge_shelf():
         s.path('M%d 42 L%d 48 L%d 48 L%d 42 Z' % (x, x + 2, x + 6, x + 8), 'brown_dark')
     s.rect(12, 31, 216, 2, 'tan', None, lit=False, opacity=0.6)
     return s.text()
+
+
+# ---- the menus --------------------------------------------------------------------------------
+def banner():
+    """The achievement banner: a gold-edged ribbon plate, nine-sliced."""
+    s = Svg(128, 96, outline_px=5)
+    s.rect(3, 6, 122, 87, 'gold:shade', 'ink', 5, lit=False, r=26)
+    s.rect(3, 3, 122, 84, s.gradient('banner_fill', [(0, 'paper', 1), (1, 'sand', 1)]), 'ink', 5, r=26)
+    s.rect(12, 11, 104, 68, 'none', 'gold', 3, lit=False, r=18)
+    return s.text()
+
+
+def menu_cell(cleared):
+    """A list row's card; the cleared one is only its gold edge, laid over the card."""
+    s = Svg(96, 96, outline_px=4)
+    if cleared:
+        s.rect(3, 3, 90, 90, 'none', 'gold', 5, lit=False, r=20)
+        s.rect(9, 9, 78, 78, 'none', 'yellow', 2, lit=False, r=15)
+    else:
+        s.rect(3, 3, 90, 90, 'paper', 'tan', 3, lit=False, r=20)
+    return s.text()
+
+
+def menu_select_frame():
+    s = Svg(96, 96, outline_px=4)
+    s.rect(3, 3, 90, 90, 'none', 'orange', 6, lit=False, r=20)
+    return s.text()
+
+
+def lock():
+    s = Svg(64, 64, (32, 32))
+    s.path('M10 15 L10 10 Q10 3 16 3 Q22 3 22 10 L22 15', 'none', 'silver', 3.2)
+    s.rect(6, 14, 20, 15, 'gold', r=3)
+    s.circle(16, 20.5, 2.4, 'ink', lit=False)
+    s.rect(15, 21, 2, 4.5, 'ink', None, lit=False)
+    return s.text()
+
+
+def menu_check():
+    s = Svg(64, 64, (32, 32))
+    s.circle(16, 16, 14, 'green')
+    s.line([(9, 16.5), (14, 21.5), (23, 11)], 'paper', 3.6)
+    return s.text()
+
+
+def slider_handle():
+    s = Svg(64, 64, (32, 32))
+    s.circle(16, 17, 13, 'brown_dark', lit=False)
+    s.circle(16, 15.5, 13, 'paper')
+    s.circle(16, 15.5, 6, 'gold')
+    return s.text()

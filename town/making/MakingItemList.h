@@ -4,7 +4,9 @@
 
 #include "data/master/ItemData.h"
 #include "data/master/ShopData.h"
+#include "engine/core/Object.h"
 #include "foundation/CustomMonoBehaviour.h"
+#include "store/windows/ScrollerController.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
@@ -23,7 +25,15 @@ public:
     // Always four: the row's products, then empty items.
     std::vector<MasterData::ItemData> RowItems(int row) const;
 
+    void SetScroller(ScrollerController* scroller) { _scroller = scroller; }
+    ScrollerController* scroller() const { return _scroller.get(); }
+
+protected:
+    // Registers with the scroller, the row template read from its address.
+    void Awake() override;
+
 private:
+    engine::Ref<ScrollerController> _scroller;
     std::vector<MasterData::ItemData> _items;
     int _shopId = 0;
 };

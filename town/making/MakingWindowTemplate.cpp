@@ -15,6 +15,7 @@
 #include "foundation/ui/CustomButton.h"
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
+#include "town/making/MakingSkipTimeDisplayer.h"
 #include "town/making/MakingTapScreen.h"
 #include "town/making/MakingWindow.h"
 
@@ -44,9 +45,12 @@ constexpr float GaugeY = -90;
 constexpr Vector2 HintSize{560, 50};
 constexpr float HintY = -160;
 constexpr Vector2 ResultSize{560, 90};
-constexpr float ResultY = 320;
+constexpr float ResultY = 345;
 constexpr Vector2 ButtonSize{240, 96};
 constexpr float ButtonY = -320;
+constexpr Vector2 SkipSize{360, 80};
+constexpr Color SkipColor = Color::FromRgba32(52, 73, 122);
+constexpr Color CriticalColor = Color::FromRgba32(217, 76, 76);
 constexpr Vector2 CloseSize{80, 80};
 constexpr Vector2 ClosePosition{280, 370};
 
@@ -116,7 +120,8 @@ std::unique_ptr<GameObject> BuildMakingWindow() {
 
     GameObject* making = GameObject::Create("MakingNode", panel->transform());
     Stretch(making);
-    engine::Image* icon = Picture(making, "ItemIcon", "item_1", IconSize, {0, IconY});
+    // The product stays in sight from the running job to its result.
+    engine::Image* icon = Picture(panel, "ItemIcon", "item_1", IconSize, {0, IconY});
     engine::Image* tool = Picture(making, "Tool", "making_tool_1", ToolSize, ToolPosition);
     engine::Label* makingName = Text(making, "ItemName", NameSize, {0, NameY}, 34);
     engine::Label* time = Text(making, "Time", TimeSize, {0, TimeY}, 48);
@@ -138,14 +143,21 @@ std::unique_ptr<GameObject> BuildMakingWindow() {
     Rect(result, PanelSize);
     engine::Label* caption = Text(result, "ResultLabel", ResultSize, {0, ResultY}, 52,
                                   StringExtensions::Localized("ShopMakingTimeDisplayer/Complete"));
-    engine::Image* resultIcon = Picture(result, "ResultIcon", "item_1", IconSize, {0, 120});
-    (void)resultIcon;
     engine::Label* name = Text(panel, "ResultItemName", NameSize, {0, -20}, 38);
 
     UI::CustomButton* close = Button(panel, "CloseButton", "ui_button_secondary", CloseSize, ClosePosition, "×");
     UI::CustomButton* cancel = Button(panel, "CancelButton", "ui_button_secondary", ButtonSize, {0, ButtonY},
                                       StringExtensions::Localized("MakingWindow/CancelAction"));
     UI::CustomButton* ok = Button(panel, "OkButton", "ui_button_primary", ButtonSize, {0, ButtonY}, "OK");
+
+    // The skip labels rise above everything of the window.
+    GameObject* skipGo = GameObject::Create("MakingSkipTimeDisplayer", root->transform());
+    Stretch(skipGo);
+    engine::Label* skip = Text(skipGo, "TimeLabel", SkipSize, {}, 40);
+    skip->SetColor(SkipColor);
+    engine::Label* critical = Text(skipGo, "CriticalTimeLabel", SkipSize, {}, 58);
+    critical->SetColor(CriticalColor);
+    skipGo->AddComponent<_03_Town::Shop::Making::MakingSkipTimeDisplayer>()->SetParts(skip, critical);
 
     controller->SetBackgroundImage(dim);
     controller->SetWindow(panel);

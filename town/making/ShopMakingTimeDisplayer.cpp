@@ -4,6 +4,7 @@
 
 #include "data/save/Save.h"
 #include "engine/core/Engine.h"
+#include "engine/l10n/Localization.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -23,14 +24,23 @@ void ShopMakingTimeDisplayer::Setup(int shopId) {
     engine::Ref<ShopMakingTimeDisplayer> self(this);
     _disposables.Add(SaveData::Save::ShopMaking().OnWaitTimeChangedAsObservable(shopId).Subscribe(
         [self](engine::TimeSpan t) {
-            if (!self || !self->_timeLabel) return;
-            if (t <= engine::TimeSpan::Zero()) {
-                self->_timeLabel->SetText(StringExtensions::Localized("ShopMakingTimeDisplayer/Complete"));
-                return;
-            }
-            self->StopPulse();
-            self->_timeLabel->SetText(_03_Town::Shop::Making::MakingTimeFormat::Format(t));
+            if (self) self->Show(t);
         }));
+    // The completion text follows the language, which can be set after the label was.
+    _disposables.Add(engine::Engine::Current().Service<engine::Localization>().LanguageChangedAsObservable().Subscribe(
+        [self, shopId](const std::string&) {
+            if (self) self->Show(SaveData::Save::ShopMaking().GetWaitTime(shopId));
+        }));
+}
+
+void ShopMakingTimeDisplayer::Show(engine::TimeSpan t) {
+    if (!_timeLabel) return;
+    if (t <= engine::TimeSpan::Zero()) {
+        _timeLabel->SetText(StringExtensions::Localized("ShopMakingTimeDisplayer/Complete"));
+        return;
+    }
+    StopPulse();
+    _timeLabel->SetText(_03_Town::Shop::Making::MakingTimeFormat::Format(t));
 }
 
 void ShopMakingTimeDisplayer::StopPulse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,7 @@ protected:
     void OnDestroy() override { _disposables.Dispose(); }
 
 private:
+    void Show(engine::TimeSpan t);
     void StopPulse();
 
     engine::Ref<engine::Label> _timeLabel;

@@ -4,9 +4,24 @@
 
 #include "data/master/MD.h"
 #include "data/save/Save.h"
+#include "foundation/AddressableManager.h"
 #include "town/TownSaveUtility.h"
+#include "town/recipes/RecipeListCell.h"
 
 namespace Korvane::Scripts::Scenes::Store {
+
+void RecipeList::Awake() {
+    if (!_scroller) return;
+    const auto* cellPrefab = Utility::AddressableManager::LoadPrefab<Collecting::RecipeListCell>(Collecting::RecipeListCell::AssetPath);
+    const float height = cellPrefab->rectTransform()->sizeDelta().y;
+    engine::Ref<RecipeList> self(this);
+    _scroller->Initialize([self] { return self ? static_cast<int>(self->_leters.size()) : 0; },
+                          [height](int) { return height; },
+                          [self](engine::ListCellView* view, int i) {
+                              if (self) static_cast<Collecting::RecipeListCell*>(view)->Setup(*self->_leters.at(static_cast<std::size_t>(i)));
+                          },
+                          cellPrefab);
+}
 
 void RecipeList::SetShop(const MasterData::ShopData& shopData) {
     _shopId = shopData.Id();
@@ -25,6 +40,7 @@ void RecipeList::Reload() {
         if (ba != bb) return !ba;
         return a->Id() < b->Id();
     });
+    if (_scroller) _scroller->Reload();
 }
 
 } // namespace Korvane::Scripts::Scenes::Store

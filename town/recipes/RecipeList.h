@@ -4,7 +4,9 @@
 
 #include "data/master/RecipeData.h"
 #include "data/master/ShopData.h"
+#include "engine/core/Object.h"
 #include "foundation/CustomMonoBehaviour.h"
+#include "store/windows/ScrollerController.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
@@ -19,7 +21,15 @@ public:
     void Reload();
     const std::vector<const MasterData::RecipeData*>& Recipes() const { return _leters; }
 
+    void SetScroller(ScrollerController* scroller) { _scroller = scroller; }
+    ScrollerController* scroller() const { return _scroller.get(); }
+
+protected:
+    // Registers with the scroller, the row template read from its address.
+    void Awake() override;
+
 private:
+    engine::Ref<ScrollerController> _scroller;
     std::vector<const MasterData::RecipeData*> _leters;
     int _shopId = 0;
 };

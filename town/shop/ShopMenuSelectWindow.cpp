@@ -12,7 +12,10 @@
 #include "town/making/MakingCancelMessage.h"
 #include "town/making/MakingCompleteMessage.h"
 #include "town/making/MakingStartMessage.h"
+#include "foundation/SpriteManager.h"
+#include "town/making/MakingItemSelectWindow.h"
 #include "town/making/MakingWindow.h"
+#include "town/recipes/RecipeListWindow.h"
 #include "town/shop/FriendshipUpdateMessage.h"
 
 namespace Korvane::Scripts::Scenes::Town {
@@ -40,8 +43,33 @@ void ShopMenuSelectWindow::SetParts(UI::CustomButton* makingButton, UI::CustomBu
     _recipeNew = recipeNew;
 }
 
+void ShopMenuSelectWindow::SetParts(const Parts& parts) {
+    _shopIcon = parts.shopIcon;
+    _nameLabel = parts.nameLabel;
+    _makingTimeDisplayer = parts.makingTimeDisplayer;
+    _closeButton = parts.closeButton;
+    _recipeButton = parts.recipeButton;
+    SetParts(parts.makingButton, parts.helpButton, parts.recipeCountLabel, parts.recipeNew);
+}
+
 void ShopMenuSelectWindow::Awake() {
+    _windowController = GetComponent<UI::WindowController>();
     engine::Ref<ShopMenuSelectWindow> self(this);
+    auto close = [self](engine::Unit) {
+        if (self) self->_onCloseButtonClicked.OnNext(engine::Unit{});
+    };
+    if (_closeButton) _closeButton->OnClickAsObservable().Subscribe(close).AddTo(this);
+    if (_windowController) _windowController->OnBackgroundClickAsObservable().Subscribe(close).AddTo(this);
+    if (_makingButton) {
+        _makingButton->OnClickAsObservable().Subscribe([self](engine::Unit) {
+            if (self) self->OpenItemSelectWindow();
+        }).AddTo(this);
+    }
+    if (_recipeButton) {
+        _recipeButton->OnClickAsObservable().Subscribe([self](engine::Unit) {
+            if (self) self->OpenRecipeListWindow();
+        }).AddTo(this);
+    }
     if (_helpButton) {
         _helpButton->OnClickAsObservable().Subscribe([self](engine::Unit) {
             if (self) self->OpenMakingWindow();
@@ -67,9 +95,17 @@ void ShopMenuSelectWindow::Awake() {
     }).AddTo(this);
 }
 
+void ShopMenuSelectWindow::Open(const MasterData::ShopData& shopData) {
+    Setup(shopData);
+    if (_windowController) _windowController->Open();
+}
+
 void ShopMenuSelectWindow::Setup(const MasterData::ShopData& shopData) {
     _shopData = &shopData;
     const int shopId = shopData.Id();
+    if (_shopIcon) _shopIcon->SetSprite(Utility::SpriteManager::GetAtlasSprite("icon_town_shop_" + std::to_string(shopId)));
+    if (_nameLabel) _nameLabel->SetText(shopData.Name().Get());
+    if (_makingTimeDisplayer) _makingTimeDisplayer->Setup(shopId);
     auto& making = Save::ShopMaking();
     if (making.IsMaking(shopId) && !MakesForShop(shopId, making.GetMakingItem(shopId))) {
         engine::ReportError(std::make_exception_ptr(std::runtime_error(engine::Format(
@@ -111,6 +147,21 @@ engine::Transform* ShopMenuSelectWindow::WindowParent() {
     engine::Transform* t = transform();
     for (int i = 0; i < 3 && t->parent(); ++i) t = t->parent();
     return t;
+}
+
+void ShopMenuSelectWindow::OpenItemSelectWindow() {
+    if (!_shopData || Save::ShopMaking().IsMaking(_shopData->Id())) return;
+    Store::MakingItemSelectWindow::Create(WindowParent())->Open(*_shopData);
+}
+
+void ShopMenuSelectWindow::OpenRecipeListWindow() {
+    if (!_shopData) return;
+    auto* window = Store::RecipeListWindow::Create(WindowParent());
+    engine::Ref<ShopMenuSelectWindow> self(this);
+    window->OnWillCloseAsObservable().Take(1).Subscribe([self](engine::Unit) {
+        if (self) self->RedrawRecipeDisplay();
+    });
+    window->Open(*_shopData);
 }
 
 void ShopMenuSelectWindow::OpenMakingWindow() {

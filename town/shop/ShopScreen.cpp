@@ -10,7 +10,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/MessageSystem.h"
 #include "foundation/audio/MarquetAudioManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "data/master/types/AchievementCategory.h"
+#include "foundation/AddressableManager.h"
+#include "foundation/tabbar/SceneTabBar.h"
+#include "foundation/ui/PointerDownTrigger.h"
+#include "menu/achievements/AchievementClearNotifier.h"
 #include "story/EventScreen.h"
+#include "town/TownSaveUtility.h"
 #include "town/shop/FriendshipUpdateMessage.h"
 
 namespace Korvane::Scripts::Scenes::Town {
@@ -27,12 +35,65 @@ bool Alive(const engine::Ref<ShopScreen>& self) { return self && self->IsAlive()
 
 } // namespace
 
+ShopScreen* ShopScreen::Create(engine::Transform* parent) {
+    const auto* prefab = Utility::AddressableManager::LoadPrefab<ShopScreen>(AssetPath);
+    ShopScreen* screen = engine::Instantiate(*prefab, parent, false);
+    if (auto* canvas = screen->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
+    return screen;
+}
+
+void ShopScreen::SetParts(engine::Image* background, engine::GameObject* arrowsNode, UI::CustomButton* nextButton,
+                          UI::CustomButton* prevButton) {
+    _background = background;
+    _arrowsNode = arrowsNode;
+    _nextButton = nextButton;
+    _prevButton = prevButton;
+}
+
 void ShopScreen::Awake() {
-    if (!_shopMenuSelectWindow) return;
     engine::Ref<ShopScreen> self(this);
-    _shopMenuSelectWindow->OnMakingWindowClosed().Subscribe([self](engine::Unit) {
-        if (self) self->OnMakingWindowClosed();
-    }).AddTo(this);
+    if (_shopMenuSelectWindow) {
+        _shopMenuSelectWindow->OnCloseButtonClicked().Subscribe([self](engine::Unit) {
+            if (self) self->Hide();
+        }).AddTo(this);
+        _shopMenuSelectWindow->OnMakingWindowClosed().Subscribe([self](engine::Unit) {
+            if (self) self->OnMakingWindowClosed();
+        }).AddTo(this);
+    }
+    if (_background) {
+        auto* trigger = _background->GetComponent<UI::PointerDownTrigger>();
+        if (!trigger) trigger = _background->gameObject()->AddComponent<UI::PointerDownTrigger>();
+        trigger->OnPointerDownAsObservable().Subscribe([self](engine::Unit) {
+            if (self) self->Hide();
+        }).AddTo(this);
+    }
+    if (_nextButton) {
+        _nextButton->OnClickAsObservable().Subscribe([self](engine::Unit) {
+            if (self) self->ShowNext();
+        }).AddTo(this);
+    }
+    if (_prevButton) {
+        _prevButton->OnClickAsObservable().Subscribe([self](engine::Unit) {
+            if (self) self->ShowPrevious();
+        }).AddTo(this);
+    }
+    if (_arrowsNode) _arrowsNode->SetActive(_03_Town::TownSaveUtility::GetEnabledShopDataList().size() > 1);
+}
+
+void ShopScreen::ShowNext() {
+    if (const auto* shop = _shopDataProperty.Value()) Step(_03_Town::TownSaveUtility::GetNextShopData(*shop));
+}
+
+void ShopScreen::ShowPrevious() {
+    if (const auto* shop = _shopDataProperty.Value()) Step(_03_Town::TownSaveUtility::GetPreviousShopData(*shop));
+}
+
+void ShopScreen::Step(const MasterData::ShopData& shopData) {
+    if (_hidden) return;
+    if (auto* audio = MarquetAudioManager::Instance()) audio->PlaySe(Se::Tab, 0.4f, 1);
+    _shopDataProperty.SetValue(&shopData);
+    if (_shopMenuSelectWindow) _shopMenuSelectWindow->Setup(shopData);
+    FirstEventCheck(engine::Ref<ShopScreen>(this), shopData.Id()).Forget();
 }
 
 void ShopScreen::SetHideWhenEventPlaying(std::vector<engine::GameObject*> objects) {
@@ -46,7 +107,8 @@ std::string ShopScreen::FriendshipEventId(int shopId, int nextLevel) {
 
 void ShopScreen::Show(const MasterData::ShopData& shopData) {
     _shopDataProperty.SetValue(&shopData);
-    if (_shopMenuSelectWindow) _shopMenuSelectWindow->Setup(shopData);
+    if (_shopMenuSelectWindow) _shopMenuSelectWindow->Open(shopData);
+    Main::SceneTabBar::Hide(true);
     FirstEventCheck(engine::Ref<ShopScreen>(this), shopData.Id()).Forget();
     if (auto* audio = MarquetAudioManager::Instance()) {
         audio->PlaySe(Se::Ok, 0.7f, 1);
@@ -57,6 +119,7 @@ void ShopScreen::Show(const MasterData::ShopData& shopData) {
 void ShopScreen::Hide() {
     if (_hidden) return;
     _hidden = true;
+    Main::SceneTabBar::Show();
     engine::Destroy(gameObject());
     if (auto* audio = MarquetAudioManager::Instance()) {
         audio->PlayBgm(Bgm::Town, 1, 0.1f, true);
@@ -87,6 +150,8 @@ engine::Task<> ShopScreen::FriendshipEventCheck(engine::Ref<ShopScreen> self, in
     co_await PlayEvent(self, FriendshipEventId(shopId, next));
     Save::Shops().SetFriendship(shopId, ShopFriendship(next));
     Main::MessageSystem::Publish(Store::FriendshipUpdateMessage(shopId));
+    Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(
+        MasterData::Types::AchievementCategory::ShopFriendshipMax).Forget();
 }
 
 engine::Task<> ShopScreen::EventCheck(engine::Ref<ShopScreen> self, int shopId) {

@@ -107,6 +107,8 @@ TEST_F(SceneTabBarTest, WithoutABarTheStaticCallsDoNothing) {
 // finished; a second press during the switch changes nothing; the old bar is gone after it.
 TEST_F(SceneTabBarTest, APressSwitchesAtOnceAndSavesOnlyAfterTheTutorial) {
     TutorialPlayer::SetPlayed(Kind::TapTownTab);
+    // The town's first visit would play its own tutorial with the bar out of sight.
+    TutorialPlayer::SetPlayed(Kind::TapShopButton);
     SceneTabBar* bar = ShowStore();
     engine::Ref<SceneTabBar> old = bar;
     Press(bar->makingButton());

@@ -36,6 +36,9 @@ protected:
         Korvane::Scripts::MasterData::MD::Reset();
         NextStart();
         Korvane::Scripts::Scenes::Store::LetterTemplates::Register();
+        FinishTutorial();
+        Korvane::Scripts::Scenes::Common::TutorialPlayer::SetPlayed(
+            Korvane::Scripts::Scenes::Common::TutorialPlayer::TutorialKind::Letter);
         auto& items = Korvane::Scripts::SaveData::Save::Items();
         for (int id : {51, 52, 53, 54}) items.SetVisible(id, true);
         items.SetStock(51, 1);

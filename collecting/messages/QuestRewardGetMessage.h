@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Korvane::Scripts::Scenes::Collecting::Messages {
-
-// A quest's reward offer was granted.
-struct QuestRewardGetMessage {};
-
-} // namespace Korvane::Scripts::Scenes::Collecting::Messages
