@@ -19,6 +19,7 @@
 #include "store/RankUpEffect.h"
 #include "store/SalesMessage.h"
 #include "store/StoreSaveUtility.h"
+#include "store/floor/SalesCoinController.h"
 #include "store/StoreSceneManager.h"
 #include "store/tables/TableItemInformationWindow.h"
 #include "store/windows/SellingItemListCellButton.h"
@@ -164,8 +165,13 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     ASSERT_TRUE(PlayUntil([this] { return Count("tutorial_19") == 1 && NoEventPlays(); }));
     EXPECT_FALSE(sales.empty());
     for (const SalesMessage& m : sales) EXPECT_EQ(m.TableId, 1);
-    // The stand-in pick-ups pay each sale in at once.
-    EXPECT_EQ(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0);
+    // Each sale's coins collect themselves: what is pending is below a coin, or on coins still out.
+    Step(60 * 4);
+    int pending = 0;
+    for (const SalesMessage& m : sales) pending += m.Sales.Money.IntValue() % 10;
+    for (auto* coin : engine().scenes().FindObjectsByType<Coins::SalesCoinController>())
+        pending += coin->SalesCoin()->GetValue().IntValue();
+    EXPECT_LE(Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), pending);
     EXPECT_GT(Save::Store().GetMoney().IntValue(), 0);
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
