@@ -11,6 +11,7 @@
 #include "foundation/status/StatusDisplayers.h"
 #include "foundation/tabbar/SceneTabBarBuilder.h"
 #include "services/reward/RewardButton.h"
+#include "store/floor/FloorTemplates.h"
 #include "story/StoryTemplates.h"
 #include "town/TownLayout.h"
 #include "town/TownSceneManager.h"
@@ -99,7 +100,8 @@ engine::GameObject* TownScene::Build() {
     auto* rewardButton = reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>();
     rewardButton->SetScene(Marquet::Reward::RewardButton::Scene::Town);
 
-    // The store's energy spawner (the town's reward energy to pick up) goes here.
+    // The reward's energy flies from the middle of the screen to the energy counter.
+    Store::FloorTemplates::BuildRewardEnergySpawner(nullptr, energy->transform());
 
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
     Common::Event::StoryTemplates::CreateEventScreen(canvas);

@@ -3,8 +3,8 @@
 #include "data/rules/Energy.h"
 #include "engine/core/Math.h"
 #include "engine/render/SortingLayer.h"
+#include "services/reward/RewardEnergyGetMessage.h"
 #include "store/floor/PickupSpawner.h"
-#include "store/floor/RewardEnergyGetMessage.h"
 #include "store/floor/SalesEnergyController.h"
 
 namespace Korvane::Scripts::Scenes::Store::Energys {
@@ -14,6 +14,8 @@ namespace Korvane::Scripts::Scenes::Store::Energys {
 class RewardEnergySpawner : public PickupSpawner<SalesEnergyController> {
 public:
     static constexpr int PointsPerPickup = 5;
+
+    using RewardEnergyGetMessage = Collecting::Messages::RewardEnergyGetMessage;
 
     void OnRewardEnergyGet(const RewardEnergyGetMessage& message);
     void Spawn(Common::Energy energy, engine::Vector3 from, engine::SortingLayer sortingLayer);

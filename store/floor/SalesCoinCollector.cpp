@@ -1,11 +1,9 @@
 #include "store/floor/SalesCoinCollector.h"
 
-#include <cmath>
-
 #include "data/save/Save.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/rx/Timers.h"
+#include "foundation/PointerWorldPoint.h"
 #include "foundation/audio/MarquetAudioManager.h"
 #include "foundation/platform/PlatformUtility.h"
 #include "store/floor/SalesCoinController.h"
@@ -28,13 +26,8 @@ void SalesCoinCollector::Awake() {
     engine::EveryUpdate()
         .Where([this](int64_t) { return _isPressing; })
         .Subscribe([this](int64_t) {
-            engine::Camera* camera = engine::Camera::main();
-            if (!camera) return;
-            const auto screen = _pointAction.ReadValue<engine::Vector2>();
-            const float depth = std::fabs(camera->transform()->position().z);
-            auto world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-            world.z = 0;
-            transform()->SetPosition(world);
+            engine::Vector3 world;
+            if (PointerWorldPoint(_pointAction, world)) transform()->SetPosition(world);
         })
         .AddTo(this);
     if (_collider) _collider->SetEnabled(false);

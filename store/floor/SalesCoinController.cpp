@@ -43,11 +43,11 @@ void SalesCoinController::Initialize(SalesCoinType type, SalesCoinCollector* col
     _onCollected = nullptr;
     const auto& samples = SpawnCoinTypeCalculator::Samples();
     const auto found = samples.find(type);
-    _salesCoin = found == samples.end() ? nullptr : found->second.get();
-    if (_animator && _salesCoin) {
-        _animator->SetSprites(_salesCoin->GetAnimationSprites());
-        _animator->SetSpeed(1);
-    }
+    const ISalesCoin* coin = found == samples.end() ? nullptr : found->second.get();
+    // A pooled coin thrown again as the same kind keeps its frames.
+    if (_animator && coin && (coin != _salesCoin || _animator->sprites().empty())) _animator->SetSprites(coin->GetAnimationSprites());
+    if (_animator) _animator->SetSpeed(1);
+    _salesCoin = coin;
     if (_spriteRenderer) {
         auto c = _spriteRenderer->color();
         c.a = 1;
@@ -153,6 +153,8 @@ void SalesCoinController::OnDisable() {
     _autoCollect.Dispose();
     _throwTween.Kill();
     _landTween.Kill();
+    // Nor a spinning animation while it waits.
+    if (_animator) _animator->Stop();
     SetCollectable(false);
 }
 

@@ -6,7 +6,7 @@
 
 #include "data/save/records/PlayerEnergy.h"
 #include "store/floor/FloorFixture.h"
-#include "store/floor/RewardEnergyGetMessage.h"
+#include "services/reward/RewardEnergyGetMessage.h"
 #include "store/floor/SalesEnergyController.h"
 #include "store/floor/SalesPopularityController.h"
 
@@ -111,7 +111,7 @@ TEST_F(PickupsTest, AnEnergyRewardOf103FliesAsTwentyOnePickUpsPastTheMaximum) {
     Run(1.0);
     Save::PlayerEnergy().Set(PlayerEnergy::GetMax());
     const int before = EnergyNow();
-    MessageSystem::Publish(Store::Energys::RewardEnergyGetMessage::Create(Energy(103)));
+    MessageSystem::Publish(Korvane::Scripts::Scenes::Collecting::Messages::RewardEnergyGetMessage(Energy(103)));
     const auto bolts = Out<SalesEnergyController>(reward);
     ASSERT_EQ(21u, bolts.size());
     int five = 0, last = 0;
