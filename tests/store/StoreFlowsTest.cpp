@@ -1,6 +1,7 @@
 #include "store/StoreSceneFixture.h"
 
 #include "store/ItemBonusActivateMessage.h"
+#include "store/adviser/AdviserMenuWindow.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ TEST_F(StoreFlowsTest, BonusesDueTogetherAreAnnouncedInTableOrderAndWaitForTheAd
     // With the adviser's menu open the gate is shut: nothing is announced, no flag is set.
     auto* adviser = Find<StoreAdviser>();
     ASSERT_NE(adviser, nullptr);
-    adviser->OpenWindow();
+    auto* menu = adviser->OpenWindow();
+    ASSERT_NE(menu, nullptr);
+    Step(20);
     Save::Items().SetSoldCount(3, 15);
     Save::Items().SetSoldCount(2, 20);
     MessageSystem::Publish(SalesMessage::Create(Sales(Money(10), {}, {}), 1, SalesMessage::SituationKind::AtStore));
@@ -86,8 +89,7 @@ TEST_F(StoreFlowsTest, BonusesDueTogetherAreAnnouncedInTableOrderAndWaitForTheAd
     EXPECT_FALSE(Save::Items().IsBonusEnabled(2));
 
     // Closing the menu announces both, item 2 before item 3, one dialog after the other.
-    for (auto* b : engine().scenes().FindObjectsByType<Korvane::Scripts::UI::WindowController>())
-        if (b->gameObject()->name() == "AdviserMenu") b->Close();
+    menu->Close();
     const std::string first = DialogText();
     EXPECT_NE(first.find(MD::Item().GetData(2).Name().Get()), std::string::npos) << first;
     EXPECT_TRUE(Save::Items().IsBonusEnabled(2));
