@@ -7,6 +7,7 @@
 #include "collecting/CollectingTemplates.h"
 #include "collecting/battle/BattleTemplates.h"
 #include "collecting/battle/BattleField.h"
+#include "collecting/battle/BattleScreenLayout.h"
 #include "collecting/battle/GuardButton.h"
 #include "collecting/effects/RewardEffectDisplayer.h"
 #include "collecting/map/DungeonButton.h"
@@ -137,7 +138,11 @@ void Build(engine::Scene&) {
     fieldGo->transform()->SetPosition({0, FieldY, 0});
     engine::SpriteRenderer* fieldBackground = WorldPicture("Background", "dungeon_bg_1_1.png", FieldY, 5);
     fieldBackground->transform()->SetParent(fieldGo->transform(), false);
-    fieldBackground->transform()->SetLocalPosition({0, 0, 0});
+    // The backdrop's horizon stands above the battlers; the dungeon's own ground goes on below it.
+    fieldBackground->transform()->SetLocalPosition(Dungeon::BattleScreenLayout::BackgroundPosition);
+    engine::SpriteRenderer* dungeonGround = WorldPicture("DungeonGround", "dungeon_ground_1", FieldY, 5);
+    dungeonGround->transform()->SetParent(fieldGo->transform(), false);
+    dungeonGround->transform()->SetLocalPosition(Dungeon::BattleScreenLayout::GroundPosition);
     engine::SpriteRenderer* fieldCover = WorldPicture("Cover", "dungeon_bg_1_cover.png", FieldY, 6);
     fieldCover->transform()->SetParent(fieldGo->transform(), false);
     fieldCover->transform()->SetLocalPosition({0, 0, 0});
@@ -154,7 +159,7 @@ void Build(engine::Scene&) {
     groundPicture->SetSortingLayer(engine::SortingLayer::BG);
     groundPicture->SetSortingOrder(4);
     auto* field = fieldGo->AddComponent<Dungeon::BattleField>();
-    field->SetParts(fieldBackground, fieldCover);
+    field->SetParts(fieldBackground, fieldCover, dungeonGround);
 
     GameObject* processorGo = GameObject::Create("BattleProcessor");
     processorGo->SetActive(false);
