@@ -256,7 +256,7 @@ void StoreScene::Build() {
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
     UI::CustomButton* reward = L::Button(canvas, "RewardButton", RewardButtonPosition, {200, 80},
-                                         "ui_button_secondary", {}, 28);
+                                         "ui_button_secondary", "RewardButton/Store", 28);
     reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>()->SetScene(Marquet::Reward::RewardButton::Scene::Store);
     BuildTablePanel(canvas);
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);

@@ -95,7 +95,7 @@ engine::GameObject* TownScene::Build() {
         ShellLayout::Text(ShellLayout::Node(energy, "Value", {26, 0}, {170, 56}), "", 32, engine::Color::white());
     energy->gameObject()->AddComponent<Common::EnergyDisplayer>()->SetLabel(energyLabel);
 
-    UI::CustomButton* reward = TownLayout::Button(town, "RewardButton", RewardPlace, {170, 90}, "ui_button_secondary", "", 28);
+    UI::CustomButton* reward = TownLayout::Button(town, "RewardButton", RewardPlace, {170, 90}, "ui_button_secondary", "RewardButton/Town", 28);
     TownLayout::Icon(reward->transform(), "Icon", {0, 2}, {56, 56}, "icon_energy");
     auto* rewardButton = reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>();
     rewardButton->SetScene(Marquet::Reward::RewardButton::Scene::Town);
