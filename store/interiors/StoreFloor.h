@@ -2,12 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "store/interiors/StoreInteriorPiece.h"
+#include "store/interiors/StoreInteriorLook.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
 // The store's floor.
-class StoreFloor final : public StoreInteriorPiece {
+class StoreFloor final : public StoreInteriorLook {
 public:
     StoreFloor() = default;
     StoreFloor(const StoreFloor&) = default;

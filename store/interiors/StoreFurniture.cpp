@@ -12,7 +12,7 @@ using MasterData::Types::InteriorCategory;
 
 void StoreFurniture::Awake() {
     _initialPosition = transform()->localPosition();
-    StoreInteriorPiece::Awake();
+    StoreInteriorLook::Awake();
     Main::MessageSystem::Receive<InteriorClickMessage>()
         .Subscribe([this](const InteriorClickMessage& m) {
             if (m.Interior && m.Interior->Category() == InteriorCategory::Furniture &&

@@ -3,13 +3,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "store/interiors/StoreInteriorPiece.h"
+#include "store/interiors/StoreInteriorLook.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
 // The furniture by the wall; it also drops into place when an owned furniture is tapped in the
 // interior window.
-class StoreFurniture final : public StoreInteriorPiece {
+class StoreFurniture final : public StoreInteriorLook {
 public:
     static constexpr float DropHeight = 100;
     static constexpr float DropDuration = 0.1f;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "store/interiors/StoreInteriorPiece.h"
+#include "store/interiors/StoreInteriorLook.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
 // The mat in front of the counter, in two layers: the customers walk between them.
-class StoreMat final : public StoreInteriorPiece {
+class StoreMat final : public StoreInteriorLook {
 public:
     StoreMat() = default;
     StoreMat(const StoreMat&) = default;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
-#include "store/interiors/StoreInteriorPiece.h"
+#include "store/interiors/StoreInteriorLook.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
 // The store's back wall.
-class StoreWallPaper final : public StoreInteriorPiece {
+class StoreWallPaper final : public StoreInteriorLook {
 public:
     StoreWallPaper() = default;
     StoreWallPaper(const StoreWallPaper&) = default;

@@ -1,4 +1,4 @@
-#include "store/interiors/StoreInteriorPiece.h"
+#include "store/interiors/StoreInteriorLook.h"
 
 #include <exception>
 #include <stdexcept>
@@ -29,15 +29,15 @@ engine::Observable<int32_t> ChoiceOf(InteriorCategory category) {
 
 } // namespace
 
-std::shared_ptr<const engine::Sprite> StoreInteriorPiece::Raw(const char* pattern, int no) {
+std::shared_ptr<const engine::Sprite> StoreInteriorLook::Raw(const char* pattern, int no) {
     return Utility::SpriteManager::GetSprite(engine::Format(pattern, no));
 }
 
-void StoreInteriorPiece::Awake() {
+void StoreInteriorLook::Awake() {
     ChoiceOf(Category()).Subscribe([this](int32_t no) { Show(no); }).AddTo(this);
 }
 
-void StoreInteriorPiece::Show(int no) {
+void StoreInteriorLook::Show(int no) {
     bool found = false;
     const MasterData::InteriorData* row = StoreInteriorChoice::RowOrFirst(Category(), no, &found);
     if (!found && !_reported) {
@@ -45,8 +45,8 @@ void StoreInteriorPiece::Show(int no) {
         engine::ReportError(std::make_exception_ptr(std::runtime_error(
                                 "the store's interior number " + std::to_string(no) + " of category " +
                                 std::to_string(static_cast<int>(Category())) +
-                                " has no row; the category's first piece is shown")),
-                            "StoreInteriorPiece");
+                                " has no row; the category's first interior is shown")),
+                            "StoreInteriorLook");
     }
     if (row) Change(*row);
 }

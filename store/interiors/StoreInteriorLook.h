@@ -9,13 +9,14 @@
 
 namespace Korvane::Scripts::Scenes::Store {
 
-// A piece of the store drawn from the interior chosen for its category: it follows the choice in
-// the record and redraws at once. A number the table lacks (a save from elsewhere) draws the
-// category's first piece and is reported once; the record keeps the number.
-class StoreInteriorPiece : public CustomMonoBehaviour {
+// A part of the store's looks (wallpaper, floor, mat, furniture) drawn from the interior chosen
+// for its category: it follows the choice in the record and redraws at once. A number the table
+// lacks (a save from elsewhere) draws the category's first interior and is reported once; the
+// record keeps the number.
+class StoreInteriorLook : public CustomMonoBehaviour {
 public:
-    StoreInteriorPiece() = default;
-    StoreInteriorPiece(const StoreInteriorPiece&) = default;
+    StoreInteriorLook() = default;
+    StoreInteriorLook(const StoreInteriorLook&) = default;
 
     virtual void Change(const MasterData::InteriorData& interior) = 0;
     virtual MasterData::Types::InteriorCategory Category() const = 0;
