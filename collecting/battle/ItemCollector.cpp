@@ -1,6 +1,5 @@
 #include "collecting/battle/ItemCollector.h"
 
-#include <cmath>
 
 #include "collecting/battle/BattleFeedback.h"
 #include "collecting/battle/DropItem.h"
@@ -10,9 +9,9 @@
 #include "collecting/messages/ItemCollectMessage.h"
 #include "data/save/Save.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/rx/Timers.h"
 #include "foundation/MessageSystem.h"
+#include "foundation/PointerWorldPoint.h"
 
 namespace Korvane::Scripts::Scenes::Dungeon {
 
@@ -38,13 +37,8 @@ void ItemCollector::Awake() {
     engine::EveryUpdate()
         .Where([this](int64_t) { return _isPressing; })
         .Subscribe([this](int64_t) {
-            engine::Camera* camera = engine::Camera::main();
-            if (!camera) return;
-            const auto screen = _pointAction.ReadValue<engine::Vector2>();
-            const float depth = std::fabs(camera->transform()->position().z);
-            auto world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-            world.z = 0;
-            transform()->SetPosition(world);
+            engine::Vector3 world;
+            if (PointerWorldPoint(_pointAction, world)) transform()->SetPosition(world);
         })
         .AddTo(this);
 }

@@ -399,11 +399,8 @@ void PlayerBot::CheckInvariants() {
             if (stock < 0 || stock > 999) Fail("item " + std::to_string(item.Id()) + " stock " + std::to_string(stock));
         }
         auto& tables = Save::StoreTables();
-        for (int id : tables.GetSellingTableIds()) {
-            const auto [itemId, count] = tables.GetItem(id);
-            if (count < 0) Fail("table " + std::to_string(id) + " holds a negative count");
-            (void)itemId;
-        }
+        for (int id : tables.GetSellingTableIds())
+            if (tables.GetItem(id).second < 0) Fail("table " + std::to_string(id) + " holds a negative count");
     }
     // Every shown text resolved, every shown picture a real one.
     auto& terms = engine::L10n();
