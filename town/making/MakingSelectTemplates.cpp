@@ -120,7 +120,10 @@ std::unique_ptr<GameObject> BuildSelectWindow() {
     ShellLayout::Picture(info, "ui_plate", true)->SetColor({1, 1, 1, 0.25f});
     engine::Image* icon = TownLayout::Icon(info, "Icon", {-220, 118}, {110, 110});
     engine::Label* name = TownLayout::Line(info, "Name", {70, 138}, {420, 46}, 32);
-    engine::Label* stock = TownLayout::Line(info, "Stock", {70, 94}, {420, 36}, 24);
+    // The stock is drawn in white, so it sits on a plate like the materials' stocks.
+    RectTransform* stockPlate = ShellLayout::Node(info, "StockPlate", {70, 92}, {120, 36});
+    ShellLayout::Picture(stockPlate, "ui_plate", true)->SetRaycastTarget(false);
+    engine::Label* stock = TownLayout::Line(stockPlate, "Stock", {0, 0}, {110, 32}, 24);
     ItemInformationDisplayer* facts = Facts(info->gameObject(), icon, name);
     facts->SetStockLabel(stock);
     Common::MakingInformationDisplayer* needs = Needs(info, -30, -148);
