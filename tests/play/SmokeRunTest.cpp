@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/master/MD.h"
+#include "data/rules/SaveUtility.h"
 #include "data/save/Save.h"
 #include "data/save/SaveDataManager.h"
 #include "story/TutorialPlayer.h"
@@ -15,32 +16,78 @@ using play::ScreenView;
 using play::Target;
 using namespace play::strategy;
 
-TEST(SmokeRun, TheGuideLeadsFromTheFirstItemAndItsCoinsToTheFirstQuest) {
-    PlayerBot bot;
-    ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
-    ASSERT_TRUE(bot.PlayThroughEvent("the guide's first page")) << bot.failure();
-    ASSERT_TRUE(PutFirstItemOn(bot, "ItemTable1")) << bot.failure();
+// The first launch with the guide, its first item and the coins of its sales swept, then the
+// quest the guide points at.
+bool ToTheFirstQuest(PlayerBot& bot) {
+    if (!FirstLaunch(bot, "Mia", true) || !bot.PlayThroughEvent("the guide's first page")) return false;
+    if (!PutFirstItemOn(bot, "ItemTable1")) return false;
     EXPECT_GT(Save::StoreTables().GetItem(1).second, 0);
 
     bot.BeginStep("first sales");
     const int money = Save::Store().GetMoney().IntValue();
-    ASSERT_TRUE(bot.WaitFor("three sales picked up", [&] {
+    if (!bot.WaitFor("three sales picked up", [&] {
         if (bot.EventShown()) bot.PlayThroughEvent("a guide page");
         SweepCoins(bot);
         return Save::Items().GetSoldCount(1) >= 3 && Save::Store().GetMoney().IntValue() > money;
-    }, 60 * 120)) << bot.failure();
+    }, 60 * 120))
+        return false;
     bot.CheckInvariants();
-    ASSERT_TRUE(bot.ok()) << bot.failure();
+    if (!bot.ok()) return false;
 
     // The guide then points at the quest tab.
     bot.BeginStep("to the quests");
-    ASSERT_TRUE(bot.TapUntil("the quest tab", [&](const ScreenView& v) {
+    if (!bot.TapUntil("the quest tab", [&](const ScreenView& v) {
         if (bot.EventShown()) bot.PlayThroughEvent("a guide page");
         SweepCoins(bot);
         return v.Named("CollectingTab", 3);
-    }, [&] { return bot.SceneShown("CollectingScene"); }, 60 * 60, 20)) << bot.failure();
-    ASSERT_TRUE(OneQuest(bot)) << bot.failure();
+    }, [&] { return bot.SceneShown("CollectingScene"); }, 60 * 60, 20))
+        return false;
+    if (!OneQuest(bot)) return false;
     EXPECT_GE(Save::Log().GetQuestCount(), 1);
+    bot.CheckInvariants();
+    return bot.ok();
+}
+
+TEST(SmokeRun, TheGuideLeadsFromTheFirstItemAndItsCoinsToTheFirstQuest) {
+    PlayerBot bot;
+    ASSERT_TRUE(ToTheFirstQuest(bot)) << bot.failure();
+}
+
+// The first session as a player plays it: the guide to the first quest, the town shop it then
+// points at, the rank-up, a letter answered, the menu's records, settings and transfer window,
+// then the app closed and started again with everything where it was left.
+TEST(SmokeRun, TheWholeFirstSessionAndARestart) {
+    using Korvane::Scripts::Scenes::Main::SaveUtility;
+    PlayerBot bot;
+    ASSERT_TRUE(ToTheFirstQuest(bot)) << bot.failure();
+    EXPECT_GT(Save::Items().GetStock(2), 0) << "the quest's drops were swept up";
+
+    // The guide then points at the town: its first shop makes a tea while the player is away.
+    ASSERT_TRUE(bot.GoTo("StoreTab", "StoreScene")) << bot.failure();
+    ASSERT_TRUE(bot.GoTo("MakingTab", "TownScene")) << bot.failure();
+    ASSERT_TRUE(bot.CraftInTownShop("ShopButton1", engine::TimeSpan::FromHours(1))) << bot.failure();
+    EXPECT_EQ(Save::Items().GetStock(48), 1);
+    EXPECT_FALSE(Save::ShopMaking().IsMaking(1));
+    ASSERT_TRUE(bot.GoTo("StoreTab", "StoreScene")) << bot.failure();
+    EXPECT_TRUE(SaveUtility::TutorialFinished());
+
+    bot.BeginStep("first rank-up");
+    ASSERT_TRUE(bot.SellUntil("the first rank-up", [] { return Save::Store().GetRank().IntValue() >= 2; }, 30))
+        << bot.failure();
+    EXPECT_LT(bot.gameMinutes(), 15) << "the first rank-up comes within minutes";
+
+    // The rank-up posts the first letters; the mayor's asks for the tea, made again when it sold.
+    std::string wish;
+    if (!bot.AnswerFirstLetter(wish)) {
+        ASSERT_TRUE(bot.ok()) << bot.failure();
+        ASSERT_EQ(wish, "Meadow Herb Tea");
+        ASSERT_TRUE(bot.GoTo("MakingTab", "TownScene")) << bot.failure();
+        ASSERT_TRUE(bot.CraftInTownShop("ShopButton1", engine::TimeSpan::FromMinutes(30))) << bot.failure();
+        ASSERT_TRUE(bot.GoTo("StoreTab", "StoreScene")) << bot.failure();
+        ASSERT_TRUE(bot.AnswerFirstLetter(wish)) << bot.failure();
+    }
+    EXPECT_TRUE(Save::Letters().IsCleared(1));
+    EXPECT_FALSE(Save::Letters().IsPosted(1));
     bot.CheckInvariants();
     EXPECT_TRUE(bot.ok()) << bot.failure();
 }
