@@ -3,7 +3,10 @@
 #include "play/Strategy.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -32,6 +35,7 @@
 #include "foundation/SaveLanguageSettings.h"
 #include "foundation/SceneLoader.h"
 #include "foundation/SpriteManager.h"
+#include "services/settings/ServiceSettings.h"
 #include "story/EventScreen.h"
 #include "story/player/TalkEventPlayer.h"
 #include "story/stage/SelectionScreen.h"
@@ -195,7 +199,7 @@ std::string ScreenView::Describe() const {
 PlayerBot::PlayerBot(std::unique_ptr<engine::testing::TestRuntime> runtime)
     : _rt(runtime ? std::move(runtime) : std::make_unique<engine::testing::TestRuntime>()) {}
 
-PlayerBot::~PlayerBot() = default;
+PlayerBot::~PlayerBot() { UseBackend({}); }
 
 void PlayerBot::Launch() {
     // As main() does, in its order.
@@ -208,8 +212,14 @@ void PlayerBot::Launch() {
     _launched = true;
 }
 
+std::int64_t PlayerBot::HeldMoney() const {
+    return static_cast<std::int64_t>(Save::Store().GetMoney().IntValue()) +
+           Save::SalesHolder().GetCollectableMoneyAmount().IntValue();
+}
+
 void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     namespace fs = std::filesystem;
+    if (!wipeData && SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     const fs::path keep = fs::temp_directory_path() / ("marquet-bot-" + std::to_string(::getpid()));
@@ -225,11 +235,13 @@ void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
 }
 
 void PlayerBot::LeaveFor(engine::TimeSpan away) {
+    if (SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     _rt->clock().Advance(away);
     _rt->engine().QueueApplicationPause(false);
     Step();
+    CheckInvariants();
 }
 
 void PlayerBot::Step(int frames) {
@@ -401,8 +413,20 @@ void PlayerBot::CheckInvariants() {
             if (stock < 0 || stock > 999) Fail("item " + std::to_string(item.Id()) + " stock " + std::to_string(stock));
         }
         auto& tables = Save::StoreTables();
-        for (int id : tables.GetSellingTableIds())
-            if (tables.GetItem(id).second < 0) Fail("table " + std::to_string(id) + " holds a negative count");
+        for (int id : tables.GetSellingTableIds()) {
+            const auto [itemId, count] = tables.GetItem(id);
+            if (count < 0 || count > 999)
+                Fail("table " + std::to_string(id) + " holds " + std::to_string(count));
+            else if (count > 0 && !Korvane::Scripts::MasterData::MD::Item().ContainsData(itemId))
+                Fail("table " + std::to_string(id) + " holds item " + std::to_string(itemId) + ", which storage does not know");
+        }
+    }
+    // What was earned and not yet picked up before a pause is still there, or banked, after it.
+    if (_heldBeforePause && SceneShown("StoreScene")) {
+        if (HeldMoney() < *_heldBeforePause)
+            Fail("a pending sale was lost across the pause: " + std::to_string(*_heldBeforePause) + " G held before, " +
+                 std::to_string(HeldMoney()) + " G after");
+        _heldBeforePause.reset();
     }
     // Every shown text resolved, every shown picture a real one.
     auto& terms = engine::L10n();
@@ -585,6 +609,115 @@ bool PlayerBot::AnswerFirstLetter(std::string& wish) {
     TapUntil("the letter windows closed", [](const ScreenView& shown) { return shown.Named("CloseButton"); },
              [&] { return Look().Named("CloseButton") == nullptr; }, 60 * 10, 20);
     return false;
+}
+
+namespace {
+// Taps until the menu shows `entry` again, closing whatever window stands over it.
+bool BackToMenu(PlayerBot& bot, const std::string& entry) {
+    return bot.TapUntil("the menu again", [&](const ScreenView& v) -> const Target* {
+        if (const Target* t = v.Named("OkButton")) return t;
+        return v.Named("CloseButton");
+    }, [&] { return bot.Look().Named(entry) != nullptr; }, 60 * 10, 20);
+}
+} // namespace
+
+bool PlayerBot::ReadLetterRecords(std::vector<std::string>& shown) {
+    BeginStep("the letter records");
+    if (!TapUntil("the record list", [](const ScreenView& v) { return v.Named("LetterButton"); },
+                  [&] { return Look().Named("LetterRecordListWindow", 8) != nullptr || !TextsIn("LetterRecordListWindow").empty(); },
+                  60 * 10, 20))
+        return false;
+    Step(20);
+    shown = TextsIn("LetterRecordListWindow");
+    if (Look().Named("LetterListCell", 2)) {
+        BeginStep("a letter record");
+        if (!TapUntil("the record", [](const ScreenView& v) { return v.Named("LetterListCell", 2); },
+                      [&] { return Look().Named("SwitchButton") != nullptr; }, 60 * 10, 20))
+            return false;
+        Step(20);
+        Tap(*Look().Named("SwitchButton"));
+        Step(20);
+    }
+    return BackToMenu(*this, "LetterButton");
+}
+
+bool PlayerBot::MuteMusicAndVibration() {
+    BeginStep("the settings");
+    if (!TapUntil("the settings window", [](const ScreenView& v) { return v.Named("ConfigButton"); },
+                  [&] { return Look().Named("VibrationOffButton") != nullptr || Look().Named("VibrationOnButton"); },
+                  60 * 10, 20))
+        return false;
+    Step(20);
+    // The slider's knob is dragged past the track's left end; the switch is tapped to off.
+    const ScreenView v = Look();
+    const Target* music = v.Named("BgmVolumeSlider");
+    if (!music) {
+        Fail("the settings show no music slider");
+        return false;
+    }
+    Drag(music->screen, {music->screen.x - 240, music->screen.y}, 12);
+    Step(10);
+    if (const Target* off = Look().Named("VibrationOffButton")) {
+        Tap(*off);
+        Step(20);
+    }
+    return BackToMenu(*this, "ConfigButton");
+}
+
+bool PlayerBot::UploadForTransfer(std::string& code) {
+    BeginStep("the transfer window");
+    if (!TapUntil("the support window", [](const ScreenView& v) { return v.Named("SupportButton"); },
+                  [&] { return Look().Named("DataTransferButton") != nullptr; }, 60 * 10, 20))
+        return false;
+    Step(20);
+    if (!TapUntil("the transfer window", [](const ScreenView& v) { return v.Named("DataTransferButton"); },
+                  [&] { return Look().Named("UploadButton") != nullptr; }, 60 * 10, 20))
+        return false;
+    Step(20);
+    BeginStep("an upload");
+    Tap(*Look().Named("UploadButton"));
+    if (!WaitForNetwork("the upload's answer", [&] { return Look().Named("OkButton") != nullptr; })) return false;
+    Step(20);
+    code.clear();
+    const ScreenView shown = Look();
+    for (const std::string& text : shown.texts()) {
+        for (const std::string lead : {"Pass code: ", "パスコード："}) {
+            const auto at = text.find(lead);
+            if (at != std::string::npos) code = text.substr(at + lead.size(), text.find('\n', at) - at - lead.size());
+        }
+    }
+    if (code.empty()) {
+        Fail("the upload's message shows no pass code");
+        return false;
+    }
+    return BackToMenu(*this, "SupportButton");
+}
+
+bool PlayerBot::WaitForNetwork(const std::string& goal, const std::function<bool()>& reached, double seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (ok() && std::chrono::steady_clock::now() < limit) {
+        if (reached()) return true;
+        Step();
+        std::this_thread::yield();
+    }
+    if (ok() && reached()) return true;
+    Fail("gave up waiting for " + goal + " after " + std::to_string(static_cast<int>(seconds)) + " s (scene \"" +
+         SceneName() + "\")");
+    return false;
+}
+
+void PlayerBot::UseBackend(const std::string& origin) {
+    namespace fs = std::filesystem;
+    using Korvane::Marquet::Settings::ServiceSettings;
+    if (!_servicesFile.empty()) fs::remove(_servicesFile);
+    _servicesFile.clear();
+    if (origin.empty()) {
+        ServiceSettings::SetOverrideFile(std::nullopt);
+        return;
+    }
+    _servicesFile = (fs::temp_directory_path() / ("marquet-bot-services-" + std::to_string(::getpid()) + ".json")).string();
+    std::ofstream(_servicesFile) << "{\"backend\": \"" << origin << "\"}\n";
+    ServiceSettings::SetOverrideFile(fs::path(_servicesFile));
 }
 
 bool PlayerBot::GoTo(const std::string& tab, const std::string& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,14 +124,18 @@ public:
     // tap, the dialogs after it answered. True when given; false with `wish` set to the asked
     // item's name when none is held (the windows closed again, the run going on).
     bool AnswerFirstLetter(std::string& wish);
-    // The menu's letter records: the list, the first record opened and closed. Returns the
-    // titles the list showed, through `titles`.
-    bool ReadLetterRecords(std::vector<std::string>& titles);
-    // The menu's settings: the sound effects switched to `seOn`, the window closed.
-    bool SetSoundEffects(bool seOn);
-    // The menu's transfer window (support, data transfer): an upload; the code the message shows
-    // is returned through `code`.
+    // The menu's letter records: the list (its texts returned through `shown`), the first record
+    // opened, turned to its thanks and closed again, back on the menu.
+    bool ReadLetterRecords(std::vector<std::string>& shown);
+    // The menu's settings: the music slider dragged to its left end and vibration switched off,
+    // the window closed.
+    bool MuteMusicAndVibration();
+    // The menu's transfer window (support, data transfer): an upload, waited for over the
+    // network; the pass code its message shows comes back through `code`. Back on the menu.
     bool UploadForTransfer(std::string& code);
+    // Launches after this one use the backend at `origin` (as the binary's service settings
+    // file does); empty for the content's own settings.
+    void UseBackend(const std::string& origin);
     // Sweeps the items lying on the quest's ground (seen by their "item_" names) with a short
     // stroke over each, a stroke never starting on a button.
     void SweepDrops();
@@ -145,12 +150,16 @@ public:
 
 private:
     void Fail(const std::string& why);
+    // Money banked and money earned but not yet picked up.
+    std::int64_t HeldMoney() const;
 
     std::unique_ptr<engine::testing::TestRuntime> _rt;
     std::string _step = "start";
     std::string _failure;
     double _gameSeconds = 0;
     bool _launched = false;
+    std::string _servicesFile;
+    std::optional<std::int64_t> _heldBeforePause;
 };
 
 } // namespace play
