@@ -281,6 +281,7 @@ void StoreScene::Build() {
     InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
                                                            MatBottomPosition, FurniturePosition});
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
+    adviser->SetWindowParent(windows);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
     LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
     BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
