@@ -7,10 +7,13 @@
 #include "data/rules/Popularity.h"
 #include "data/rules/StoreRank.h"
 #include "engine/ui/Label.h"
+#include "data/rules/Energy.h"
+#include "data/save/records/PlayerEnergy.h"
 #include "menu/bonuschance/BonusChanceWindow.h"
 #include "services/reward/BonusChanceConfirmation.h"
 #include "services/reward/RewardAdProcessor.h"
 #include "services/reward/RewardButton.h"
+#include "services/reward/RewardEnergy.h"
 
 namespace {
 
@@ -18,13 +21,14 @@ using namespace store_scene_testing;
 using engine::TimeSpan;
 using Korvane::Marquet::Reward::RewardAdProcessor;
 using Korvane::Marquet::Reward::RewardButton;
+using Korvane::Marquet::Reward::RewardEnergy;
 using Korvane::Scripts::Scenes::Menu::BonusChanceWindow;
 using Category = RewardAdProcessor::Category;
 namespace Common = Korvane::Scripts::Scenes::Common;
 
-// The store's reward offer as the player meets it: the store's own button, the menu's
-// bonus-chance window set up as the game sets it up, every step a pointer tap on the fake clock.
-class StoreRewardOfferTest : public StoreSceneFixture {
+// The reward offers as the player meets them: the scene's own button, the menu's bonus-chance
+// window set up as the game sets it up, every step a pointer tap on the fake clock.
+class RewardOfferPlayTest : public StoreSceneFixture {
 protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
@@ -74,9 +78,19 @@ protected:
     bool WindowGone() {
         return rt->StepUntil([this] { return !Find<BonusChanceWindow>(); }, 60);
     }
+    // Accepts the open offer and answers its success message; false when either did not show.
+    bool Accept(BonusChanceWindow* window) {
+        TapAnything(window->playButton());
+        if (!WindowGone()) return false;
+        MessageWindow* success = nullptr;
+        if (!rt->StepUntil([&] { return (success = OpenDialog()) != nullptr; }, 60)) return false;
+        EXPECT_EQ(success->messageLabel()->text(), "Bonus received!");
+        Answer(success->okButton());
+        return true;
+    }
 };
 
-TEST_F(StoreRewardOfferTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMessageAndTheButtonLeaves) {
+TEST_F(RewardOfferPlayTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMessageAndTheButtonLeaves) {
     const struct {
         const char* what;
         int feverPoints;
@@ -134,7 +148,7 @@ TEST_F(StoreRewardOfferTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMess
     }
 }
 
-TEST_F(StoreRewardOfferTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAgain) {
+TEST_F(RewardOfferPlayTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAgain) {
     EnterStore(400, TimeSpan::FromMinutes(3));
     ASSERT_TRUE(ButtonShown());
     const float placedX = Button()->rewardButton()->transform()->localPosition().x;
@@ -165,7 +179,7 @@ TEST_F(StoreRewardOfferTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAga
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
-TEST_F(StoreRewardOfferTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItStandsOpensNothing) {
+TEST_F(RewardOfferPlayTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItStandsOpensNothing) {
     const struct {
         const char* what;
         int rank;
@@ -211,6 +225,37 @@ TEST_F(StoreRewardOfferTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItSta
         EXPECT_EQ(Find<BonusChanceWindow>(), nullptr);
         EXPECT_EQ(Save::RewardBonuses().GetAnyLastEnabledTime(), engine::DateTime::MinValue());
     }
+}
+
+// The town's offer: energy 10 or less with a shop crafting. Accepted, the energy maximum + 50
+// flies in as pick-ups to the counter, past the maximum, and the button leaves.
+TEST_F(RewardOfferPlayTest, TheTownsAcceptedOfferBringsTheEnergyMaximumPlusFiftyPastTheMaximum) {
+    TutorialPlayer::DisableTutorials();
+    Save::Log().SetNotificationRequested(true);
+    Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
+    Save::Store().SetRank(Common::StoreRank(3));
+    Save::PlayerEnergy().Set(Common::Energy(5));
+    Save::ShopMaking().StartMaking(MD::Shop().GetAllData().front().Id(), 1, 1, TimeSpan::FromMinutes(30));
+    Start("TownScene");
+    ASSERT_TRUE(StepUntilShown("TownScene"));
+    Step(15);
+    ASSERT_TRUE(ButtonShown());
+    engine::Ref<RewardButton> button(Button());
+    const int reward = RewardEnergy::Calculate().IntValue();
+    ASSERT_EQ(reward, Korvane::Scripts::SaveData::SaveData::PlayerEnergy::GetMax().IntValue() + 50);
+
+    BonusChanceWindow* window = TapReward();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->bonusText()->text(), "Receive " + std::to_string(reward) + " energy");
+    ASSERT_TRUE(Accept(window));
+    EXPECT_FALSE(Save::RewardBonuses().IsEnabled(Category::Energy)) << "used up at once";
+    EXPECT_TRUE(rt->StepUntil([&] { return Save::PlayerEnergy().Get().IntValue() == 5 + reward; }, 60 * 5))
+        << Save::PlayerEnergy().Get().IntValue();
+    Step(30);
+    EXPECT_EQ(Save::PlayerEnergy().Get().IntValue(), 5 + reward) << "paid once";
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->rewardButton()->gameObject()->activeSelf()) << "slid away after the grant";
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
 } // namespace
