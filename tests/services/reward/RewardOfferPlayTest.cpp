@@ -12,6 +12,7 @@
 #include "menu/bonuschance/BonusChanceWindow.h"
 #include "services/reward/BonusChanceConfirmation.h"
 #include "services/reward/RewardAdProcessor.h"
+#include "collecting/effects/RewardEffectDisplayer.h"
 #include "services/reward/RewardButton.h"
 #include "services/reward/RewardEnergy.h"
 
@@ -253,6 +254,39 @@ TEST_F(RewardOfferPlayTest, TheTownsAcceptedOfferBringsTheEnergyMaximumPlusFifty
         << Save::PlayerEnergy().Get().IntValue();
     Step(30);
     EXPECT_EQ(Save::PlayerEnergy().Get().IntValue(), 5 + reward) << "paid once";
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->rewardButton()->gameObject()->activeSelf()) << "slid away after the grant";
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+// The quest's offer: rare drops for the next quest. Accepted, the flag stays on for that quest
+// and the map shows its notice at once.
+TEST_F(RewardOfferPlayTest, TheQuestsAcceptedOfferShowsTheRareDropNoticeAndKeepsItsFlagForTheQuest) {
+    TutorialPlayer::DisableTutorials();
+    Save::Log().SetNotificationRequested(true);
+    Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
+    Save::Store().SetRank(Common::StoreRank(3));
+    Start("CollectingScene");
+    ASSERT_TRUE(StepUntilShown("CollectingScene"));
+    Step(15);
+    const auto notice = [this]() -> RewardEffectDisplayer* {
+        for (engine::GameObject* root : engine().scenes().GetActiveScene()->GetRootGameObjects())
+            if (auto* found = root->GetComponentInChildren<RewardEffectDisplayer>(true)) return found;
+        return nullptr;
+    };
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_FALSE(notice()->gameObject()->activeInHierarchy()) << "no bonus yet";
+    ASSERT_TRUE(ButtonShown());
+    engine::Ref<RewardButton> button(Button());
+
+    BonusChanceWindow* window = TapReward();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->bonusText()->text(), "Rare items drop more often on your next quest");
+    ASSERT_TRUE(Accept(window));
+    EXPECT_TRUE(Save::RewardBonuses().IsEnabled(Category::RareDrop));
+    EXPECT_TRUE(notice()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(notice()->label()->text(), "Rare drops boosted!");
+    Step(10);
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->rewardButton()->gameObject()->activeSelf()) << "slid away after the grant";
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
