@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "collecting/effects/RewardEffectDisplayer.h"
+#include "data/rules/Energy.h"
 #include "data/rules/FeverPoint.h"
 #include "data/rules/Money.h"
 #include "data/rules/Popularity.h"
 #include "data/rules/StoreRank.h"
-#include "engine/ui/Label.h"
-#include "data/rules/Energy.h"
 #include "data/save/records/PlayerEnergy.h"
+#include "engine/ui/Label.h"
 #include "menu/bonuschance/BonusChanceWindow.h"
 #include "services/reward/BonusChanceConfirmation.h"
 #include "services/reward/RewardAdProcessor.h"
-#include "collecting/effects/RewardEffectDisplayer.h"
 #include "services/reward/RewardButton.h"
 #include "services/reward/RewardEnergy.h"
 
@@ -47,6 +47,16 @@ protected:
         Save::Store().SetFeverPoint(Common::FeverPoint(feverPoints));
         Save::Store().SetBonusCustomerCoolTime(bonusCustomerCoolTime);
         OpenStore();
+    }
+    // The town or the quest map at rank 3 in English, the button's 0.2 s past.
+    void EnterScene(const std::string& scene) {
+        TutorialPlayer::DisableTutorials();
+        Save::Log().SetNotificationRequested(true);
+        Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
+        Save::Store().SetRank(Common::StoreRank(3));
+        Start(scene);
+        ASSERT_TRUE(StepUntilShown(scene));
+        Step(15);
     }
     // Shown or not.
     RewardButton* Button() {
@@ -231,15 +241,9 @@ TEST_F(RewardOfferPlayTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItStan
 // The town's offer: energy 10 or less with a shop crafting. Accepted, the energy maximum + 50
 // flies in as pick-ups to the counter, past the maximum, and the button leaves.
 TEST_F(RewardOfferPlayTest, TheTownsAcceptedOfferBringsTheEnergyMaximumPlusFiftyPastTheMaximum) {
-    TutorialPlayer::DisableTutorials();
-    Save::Log().SetNotificationRequested(true);
-    Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
-    Save::Store().SetRank(Common::StoreRank(3));
     Save::PlayerEnergy().Set(Common::Energy(5));
     Save::ShopMaking().StartMaking(MD::Shop().GetAllData().front().Id(), 1, 1, TimeSpan::FromMinutes(30));
-    Start("TownScene");
-    ASSERT_TRUE(StepUntilShown("TownScene"));
-    Step(15);
+    EnterScene("TownScene");
     ASSERT_TRUE(ButtonShown());
     engine::Ref<RewardButton> button(Button());
     const int reward = RewardEnergy::Calculate().IntValue();
@@ -262,13 +266,7 @@ TEST_F(RewardOfferPlayTest, TheTownsAcceptedOfferBringsTheEnergyMaximumPlusFifty
 // The quest's offer: rare drops for the next quest. Accepted, the flag stays on for that quest
 // and the map shows its notice at once.
 TEST_F(RewardOfferPlayTest, TheQuestsAcceptedOfferShowsTheRareDropNoticeAndKeepsItsFlagForTheQuest) {
-    TutorialPlayer::DisableTutorials();
-    Save::Log().SetNotificationRequested(true);
-    Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
-    Save::Store().SetRank(Common::StoreRank(3));
-    Start("CollectingScene");
-    ASSERT_TRUE(StepUntilShown("CollectingScene"));
-    Step(15);
+    EnterScene("CollectingScene");
     const auto notice = [this]() -> RewardEffectDisplayer* {
         for (engine::GameObject* root : engine().scenes().GetActiveScene()->GetRootGameObjects())
             if (auto* found = root->GetComponentInChildren<RewardEffectDisplayer>(true)) return found;
