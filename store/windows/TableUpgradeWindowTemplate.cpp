@@ -8,6 +8,7 @@
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
 #include "store/StoreLayout.h"
+#include "store/windows/StoreWindowParts.h"
 #include "store/windows/TableUpgradeWindow.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -40,6 +41,7 @@ UI::CustomButton* Row(engine::Transform* panel, const std::string& name, float y
 std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("TableUpgradeWindow");
     UI::TemplateLayout::Stretch(root.get());
+    WindowParts::WindowCanvas(root.get());
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<TableUpgradeWindow>();
 
