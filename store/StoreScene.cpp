@@ -253,6 +253,11 @@ void StoreScene::Build() {
     engine::Label* energyCounter = Counter(canvas, "EnergyCounter", 235, "icon_energy");
     energy->SetLabel(energyCounter);
 
+    // The post box and the badge case stand in the store's view: the panel, the windows and the
+    // rank-up banner built after them cover them.
+    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
+
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
     UI::CustomButton* reward = L::Button(canvas, "RewardButton", RewardButtonPosition, {200, 80},
@@ -275,8 +280,6 @@ void StoreScene::Build() {
                                                            MatBottomPosition, FurniturePosition});
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
-    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
-    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
 
     // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
     FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
