@@ -253,6 +253,11 @@ void StoreScene::Build() {
     engine::Label* energyCounter = Counter(canvas, "EnergyCounter", 235, "icon_energy");
     energy->SetLabel(energyCounter);
 
+    // The post box and the badge case stand in the store's view: the panel, the windows and the
+    // rank-up banner built after them cover them.
+    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
+
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
     // The store hides the whole holder while its rank-up button is up; the offer's own timer shows
@@ -283,8 +288,6 @@ void StoreScene::Build() {
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
     adviser->SetWindowParent(windows);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
-    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
-    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
 
     // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
     FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
