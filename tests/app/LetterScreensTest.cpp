@@ -15,6 +15,8 @@
 #include "store/StoreSceneFixture.h"
 #include "store/adviser/AdviserMenuWindow.h"
 #include "store/adviser/StoreAdviser.h"
+#include "store/badges/BadgeCase.h"
+#include "store/badges/BadgeEffectPlayer.h"
 #include "store/interiors/InteriorListWindow.h"
 #include "store/interiors/StoreInteriorChoice.h"
 #include "store/letters/LetterItemListCellButton.h"
@@ -46,11 +48,14 @@ protected:
         engine::sdl::SdlApp::Options options;
         options.offscreen = true;
         app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+        // A continued game keeps its language; a first one would take the device's.
+        Save::Log().SetGameplayCount(1);
         TutorialPlayer::DisableTutorials();
         for (Kind kind : {Kind::Letter, Kind::Interior, Kind::TableUpgrade, Kind::ItemBonus})
             TutorialPlayer::SetPlayed(kind);
         Save::Log().SetNotificationRequested(true);
         Save::Log().SetAdviserMenuOpened(true);
+        Save::Log().SetOtherAppsRecommended(true);
         // Every achievement already shown: no banner over the windows.
         for (const auto& row : MD::Achievement().GetAllData()) Save::Achievements().SetCleared(row.Id(), true);
     }
@@ -167,7 +172,10 @@ TEST_P(LetterScreensTest, TheMailboxALetterAndItsItemChoiceWithTheGlow) {
 
 TEST_P(LetterScreensTest, TheLetterRecordsFromTheMenuTabWithALetterAndItsThanks) {
     Rank(3);
-    for (int id : {1, 2, 3, 4, 5, 6}) Save::Letters().SetCleared(id, true);
+    for (int id : {1, 2, 3, 4, 5, 6}) {
+        Save::Letters().SetCleared(id, true);
+        Save::Letters().SetNew(id, false);  // read before it was answered
+    }
     Start("MenuScene");
     ASSERT_TRUE(StepUntilShown("MenuScene"));
     Step(20);
@@ -257,8 +265,15 @@ TEST_P(LetterScreensTest, TheStoreInItsChangedLooksWithTheBadgesShiningAndTheAdv
     ASSERT_TRUE(PlayUntil([this] { return NoEventPlays(); }));
     auto* adviser = Find<StoreAdviser>();
     ASSERT_TRUE(rt->StepUntil([adviser] { return adviser->IsDancing(); }, 60));
-    // Half a shine in (1 s over, 1.5 s apart) and between two dance steps.
-    Step(70);
+    // The badges' band half way across them.
+    auto* badges = Find<Korvane::Scripts::Scenes::Store::BadgeCase>();
+    ASSERT_NE(badges, nullptr);
+    const int shine = Korvane::Scripts::Scenes::Store::BadgeEffectPlayer::ShineLocation();
+    ASSERT_TRUE(rt->StepUntil([&] {
+        const float at = badges->badgeImage(1)->material()->GetFloat(shine);
+        return at > 0.45f && at < 0.6f;
+    }, 60 * 3));
+    EXPECT_TRUE(adviser->IsDancing());
     Shot("dance");
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
