@@ -43,11 +43,7 @@ std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("TableUpgradeWindow");
     UI::TemplateLayout::Stretch(root.get());
     // Its own canvas, like every store window, so it covers the adviser's menu it opens from.
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetSortingLayer(engine::SortingLayer::PopUp);
-    canvas->SetSortingOrder(WindowParts::WindowSortingOrder);
-    canvas->SetOverrideSorting(true);
+    WindowParts::WindowCanvas(root.get());
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<TableUpgradeWindow>();
 
