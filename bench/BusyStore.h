@@ -2,6 +2,8 @@
 
 // A store as the scene lays it out, at its busiest, for the floor's and the store's benchmarks.
 
+#include <benchmark/benchmark.h>
+
 #include <vector>
 
 #include "data/master/MD.h"
@@ -9,6 +11,7 @@
 #include "data/save/Save.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "foundation/MessageSystem.h"
@@ -22,6 +25,7 @@
 #include "store/SalesMessage.h"
 #include "store/StoreSaveUtility.h"
 #include "store/floor/FloorTemplates.h"
+#include "harness/EngineFixture.h"
 #include "story/TutorialPlayer.h"
 
 namespace store_bench {
@@ -110,5 +114,20 @@ struct BusyStore {
     Store::ItemTableManager* tables = nullptr;
     FloorTemplates::Floor floor;
 };
+
+// The timed frames: each tops the store back up untimed, steps one frame and builds its draw
+// list. Gives the last frame's number of draws.
+inline size_t PeakFrames(benchmark::State& state, engine::testing::TestRuntime& rt, BusyStore& store) {
+    engine::DrawListBuilder builder;
+    size_t commands = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.TopUp();
+        state.ResumeTiming();
+        rt.Step(1, Dt);
+        commands = builder.Build().commands.size();
+    }
+    return commands;
+}
 
 } // namespace store_bench

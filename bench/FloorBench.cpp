@@ -19,15 +19,7 @@ void BM_PeakStoreFrame(benchmark::State& state) {
     engine::testing::TestRuntime rt;
     BusyStore store;
     rt.Step(60, Dt);  // the pools are full
-    engine::DrawListBuilder builder;
-    size_t commands = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        store.TopUp();
-        state.ResumeTiming();
-        rt.Step(1, Dt);
-        commands = builder.Build().commands.size();
-    }
+    const size_t commands = PeakFrames(state, rt, store);
     state.counters["visitors"] = store.Visitors();
     state.counters["coins"] = store.floor.coinSpawner->SpawnCount();
     state.counters["balloons"] = Store::CustomerMessagePopper::MessageCount();

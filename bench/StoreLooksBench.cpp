@@ -36,15 +36,7 @@ void BM_PeakStoreFrameWithAdviserBadgesAndPieces(benchmark::State& state) {
     Store::StoreAdviser* adviser = Store::AdviserTemplates::BuildAdviser(world, StoreScene::AdviserPosition);
     Store::BadgeCase* badges = Store::BadgeTemplates::BuildBadgeCase(store.canvas->transform(), {40, 420});
     rt.Step(60, Dt);  // the pools are full, the badges' flash is over
-    engine::DrawListBuilder builder;
-    size_t commands = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        store.TopUp();
-        state.ResumeTiming();
-        rt.Step(1, Dt);
-        commands = builder.Build().commands.size();
-    }
+    const size_t commands = PeakFrames(state, rt, store);
     if (!adviser->IsDancing()) state.SkipWithError("the adviser is not dancing");
     int shown = 0;
     for (int id = 1; id <= 6; ++id) shown += badges->badgeImage(id)->gameObject()->activeInHierarchy() ? 1 : 0;
