@@ -133,6 +133,18 @@ TEST_P(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscaped
     EXPECT_EQ(Save::StoreTables().GetItem(1).second, 0);  // everything sold while away
     EXPECT_FALSE(Save::BackgroundSale().IsStarted());
 
+    // The emptied table opens the picker on a storage of every item; closed again untouched.
+    for (const auto& item : MD::Item().GetAllData()) Save::Items().SetStock(item.Id(), 20 + item.Id());
+    Step(60 * 3);  // the away sale's pick-ups have flown in
+    TapAnything(Table(1));
+    SellingItemSelectWindow* picker = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] { return (picker = Find<SellingItemSelectWindow>()) && picker->windowController()->IsOpened(); }, 60));
+    Step(20);
+    Shot("selling-item-window-full");
+    Tap(picker->closeButton());
+    ASSERT_TRUE(rt->StepUntil([this] { return !Find<SellingItemSelectWindow>(); }, 60));
+    EXPECT_EQ(Save::StoreTables().GetItem(1).second, 0);
+
     // The adviser's menu, its table upgrade, one table bought: the second table shows.
     auto* adviser = Find<StoreAdviser>();
     ASSERT_NE(adviser, nullptr);
