@@ -260,9 +260,16 @@ void StoreScene::Build() {
 
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
-    UI::CustomButton* reward = L::Button(canvas, "RewardButton", RewardButtonPosition, {200, 80},
-                                         "ui_button_secondary", "RewardButton/Store", 28);
-    reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>()->SetScene(Marquet::Reward::RewardButton::Scene::Store);
+    // The store hides the whole holder while its rank-up button is up; the offer's own timer shows
+    // only the button inside it.
+    GameObject* rewardHolder = L::Node(canvas, "RewardButton", RewardButtonPosition, {200, 80})->gameObject();
+    rewardHolder->SetActive(false);
+    UI::CustomButton* reward = L::Button(rewardHolder->transform(), "Button", {0, 0}, {200, 80}, "ui_button_secondary",
+                                         "RewardButton/Store", 28);
+    auto* rewardButton = rewardHolder->AddComponent<Marquet::Reward::RewardButton>();
+    rewardButton->SetScene(Marquet::Reward::RewardButton::Scene::Store);
+    rewardButton->SetParts(reward, nullptr);
+    rewardHolder->SetActive(true);
     BuildTablePanel(canvas);
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
@@ -279,6 +286,7 @@ void StoreScene::Build() {
     InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
                                                            MatBottomPosition, FurniturePosition});
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
+    adviser->SetWindowParent(windows);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
 
     // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
@@ -291,7 +299,7 @@ void StoreScene::Build() {
     managerGo->SetActive(false);
     managerGo->AddComponent<Common::MainSceneLoader>();
     auto* manager = managerGo->AddComponent<StoreSceneManager>();
-    manager->SetStoreParts(fever, rankUp, rankUpEffect, reward->gameObject());
+    manager->SetStoreParts(fever, rankUp, rankUpEffect, rewardHolder);
     manager->SetSceneParts(adviser, post, tabBar, tables);
 
     world->SetActive(true);

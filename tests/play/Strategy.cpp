@@ -76,12 +76,13 @@ bool OneQuest(PlayerBot& bot) {
     bot.BeginStep("one quest");
     const int quests = Save::Log().GetQuestCount();
     auto isMapOrParty = [](const std::string& n) {
-        return n == "CloseButton" || n == "SavePartyButton" || n == "MinusButton" || n == "Background" ||
+        return n == "CloseButton" || n == "Slot" || n == "SavePartyButton" || n == "MinusButton" || n == "Background" ||
                n == "StoreTab" || n == "UpgradeButton" || n == "GuardButton" || n.rfind("ItemSlot_", 0) == 0 ||
                n.rfind("DungeonButton_", 0) == 0 || n.find("Tab") != std::string::npos;
     };
     return bot.TapUntil("a quest made and its result closed", [&](const ScreenView& v) -> const Target* {
         if (bot.EventShown()) bot.PlayThroughEvent("a quest page");
+        bot.SweepDrops();
         if (Save::Log().GetQuestCount() == quests) {
             if (const Target* plus = v.Named("PlusButton")) return plus;
             for (const auto& t : v.targets())
