@@ -37,8 +37,9 @@ protected:
         app.reset();
         StoreSceneFixture::TearDown();
     }
-    // Writes the frame and checks it is a picture, not an empty or flat frame.
+    // Writes the frame and checks it is a picture in the run's language, not an empty or flat frame.
     void Shot(const std::string& name) {
+        EXPECT_EQ(engine::L10n().CurrentLanguage(), std::string(GetParam()) == "en" ? "English" : "Japanese") << name;
         const std::filesystem::path png =
             std::filesystem::current_path() / ("screenshot-store-play-" + name + "-" + GetParam() + ".png");
         std::string error;
