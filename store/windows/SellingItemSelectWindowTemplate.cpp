@@ -14,6 +14,7 @@
 #include "foundation/ui/WindowController.h"
 #include "store/StoreLayout.h"
 #include "store/windows/SellingItemInformationWindow.h"
+#include "store/windows/StoreWindowParts.h"
 #include "store/windows/SellingItemSelectWindow.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -67,6 +68,8 @@ SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
 std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("SellingItemSelectWindow");
     UI::TemplateLayout::Stretch(root.get());
+    // Its own canvas, as the other windows: above the floor's pick-ups flying to the counters.
+    WindowParts::WindowCanvas(root.get());
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<SellingItemSelectWindow>();
 
