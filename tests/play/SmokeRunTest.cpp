@@ -241,6 +241,7 @@ TEST(SmokeRun, ASaveAtEveryRangeEndPlaysOn) {
         Save::Store().SetBonusCustomerCoolTime(engine::TimeSpan::FromDays(9999));
         for (const auto& item : MasterData::MD::Item().GetAllData()) Save::Items().SetStock(item.Id(), 999);
         for (const auto& letter : MasterData::MD::Letter().GetAllData()) Save::Letters().SetPosted(letter.Id(), true);
+        for (const auto& recipe : MasterData::MD::Recipe().GetAllData()) Save::Recipes().SetPurchased(recipe.Id(), true);
         Save::Letters().SetWaitTime(engine::TimeSpan::FromDays(9999));
         ASSERT_TRUE(Save::DoSave(true));
         SaveData::SaveDataManager::RecreateInstance();
@@ -252,6 +253,28 @@ TEST(SmokeRun, ASaveAtEveryRangeEndPlaysOn) {
     bot.CheckInvariants();
     EXPECT_TRUE(bot.ok()) << bot.failure();
     EXPECT_EQ(Save::Store().GetMoney().IntValue(), Scenes::Common::Money::MaxValue);
+
+    // The errands of a session on it: selling, a letter, a crafting job with storage full, the
+    // menu's records and settings, a day away.
+    bot.BeginStep("selling at the range ends");
+    const double start = bot.gameMinutes();
+    ASSERT_TRUE(bot.SellUntil("two minutes of sales", [&] { return bot.gameMinutes() > start + 2; }, 3)) << bot.failure();
+    std::string wish;
+    bot.AnswerFirstLetter(wish);
+    ASSERT_TRUE(bot.ok()) << bot.failure();
+    ASSERT_TRUE(bot.GoTo("MakingTab", "TownScene")) << bot.failure();
+    ASSERT_TRUE(bot.CraftInTownShop("ShopButton1", engine::TimeSpan::FromDays(1))) << bot.failure();
+    EXPECT_EQ(Save::Items().GetStock(48), 999);
+    ASSERT_TRUE(bot.GoTo("MenuTab", "MenuScene")) << bot.failure();
+    std::vector<std::string> records;
+    ASSERT_TRUE(bot.ReadLetterRecords(records)) << bot.failure();
+    ASSERT_TRUE(bot.MuteMusicAndVibration()) << bot.failure();
+    ASSERT_TRUE(bot.GoTo("StoreTab", "StoreScene")) << bot.failure();
+    bot.BeginStep("a day away at the range ends");
+    bot.LeaveFor(engine::TimeSpan::FromDays(1));
+    bot.Step(300);
+    bot.CheckInvariants();
+    EXPECT_TRUE(bot.ok()) << bot.failure();
 }
 
 std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
