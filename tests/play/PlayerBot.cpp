@@ -505,7 +505,9 @@ void PlayerBot::SweepDrops() {
         if (OnScreen({s.x, s.y})) lying.push_back({s.x, s.y});
     });
     for (const engine::Vector2 at : lying) {
-        if (!ReceiverAt({at.x - 16, at.y}).empty() && ReceiverAt({at.x - 16, at.y}) != "Background") continue;
+        // The field's own backdrop takes presses; anything else there is a button.
+        const std::string under = ReceiverAt({at.x - 16, at.y});
+        if (!under.empty() && under != "Background") continue;
         Drag({at.x - 16, at.y}, {at.x + 16, at.y}, 3);
     }
 }
@@ -603,8 +605,7 @@ bool PlayerBot::AnswerFirstLetter(std::string& wish) {
     Step(20);
     // Each offered item: a tap shows its name and stock; the asked one, held, is given by a
     // second tap and the dialogs after it.
-    const std::size_t offered = Look().targets().size();
-    for (std::size_t i = 0; i < offered && ok(); ++i) {
+    for (std::size_t i = 0; ok(); ++i) {
         std::vector<const Target*> cells;
         const ScreenView v = Look();
         for (const Target& t : v.targets())
