@@ -8,6 +8,7 @@
 #include <iterator>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "data/save/Save.h"
 #include "data/save/SaveDataManager.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
 #include "story/TutorialPlayer.h"
 #include "play/PlayerBot.h"
 #include "play/Strategy.h"
@@ -339,6 +342,43 @@ TEST(SmokeRun, ABrokenBuildFailsWithTheStepItWasStuckAt) {
         EXPECT_NE(bot.failure().find(std::string("at step \"") + c.step + "\""), std::string::npos) << bot.failure();
         EXPECT_NE(bot.failure().find(c.why), std::string::npos) << bot.failure();
         EXPECT_LT(wall, 60) << "the bot gives up within its budget";
+    }
+}
+
+// Each kind of fault the step checks look for, made in a running game, stops the run at that step
+// and names what it found.
+TEST(SmokeRun, EveryFaultTheStepChecksLookForStopsTheRunNamingIt) {
+    auto showText = [](PlayerBot& bot, const char* text) {
+        for (auto* label : bot.runtime().engine().scenes().FindObjectsByType<engine::Label>())
+            if (label->enabled() && label->gameObject()->activeInHierarchy() && !label->text().empty()) {
+                label->SetText(text);
+                return;
+            }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PlayerBot&)> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"an error logged",
+         [](PlayerBot&) { engine::ReportError(std::make_exception_ptr(std::runtime_error("disk gone")), "save"); },
+         "error logged"},
+        {"a table with an item storage does not know", [](PlayerBot&) { Save::StoreTables().SetItem(1, 999999, 3, 1); },
+         "item 999999"},
+        {"a NULL text", [&](PlayerBot& bot) { showText(bot, "Sold: NULL"); }, "shows \"Sold: NULL\""},
+        {"a raw key", [&](PlayerBot& bot) { showText(bot, "Tab/Store"); }, "shows the raw key \"Tab/Store\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerBot bot;
+        ASSERT_TRUE(FirstLaunch(bot, "Mia", false)) << bot.failure();
+        bot.BeginStep("a fault");
+        c.make(bot);
+        bot.CheckInvariants();
+        ASSERT_FALSE(bot.ok());
+        EXPECT_NE(bot.failure().find("at step \"a fault\""), std::string::npos) << bot.failure();
+        EXPECT_NE(bot.failure().find(c.named), std::string::npos) << bot.failure();
     }
 }
 
