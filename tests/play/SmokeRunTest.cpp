@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -331,17 +330,15 @@ TEST(SmokeRun, ABrokenBuildFailsWithTheStepItWasStuckAt) {
         const BrokenContent content(c.file, c.change);
         PlayerBot bot;
         engine::Assets().SetRoot(content.root().string());
-        const auto wallStart = std::chrono::steady_clock::now();
         if (FirstLaunch(bot, "Mia", true) && bot.PlayThroughEvent("the guide's first page") &&
             PutFirstItemOn(bot, "ItemTable1")) {
             bot.BeginStep("first rank-up");
-            bot.SellUntil("the first rank-up", [] { return Save::Store().GetRank().IntValue() >= 2; }, 20);
+            bot.SellUntil("the first rank-up", [] { return Save::Store().GetRank().IntValue() >= 2; }, 10);
         }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         ASSERT_FALSE(bot.ok());
         EXPECT_NE(bot.failure().find(std::string("at step \"") + c.step + "\""), std::string::npos) << bot.failure();
         EXPECT_NE(bot.failure().find(c.why), std::string::npos) << bot.failure();
-        EXPECT_LT(wall, 60) << "the bot gives up within its budget";
+        EXPECT_LT(bot.gameMinutes(), 12) << "the bot gives up within its budget of game time";
     }
 }
 
