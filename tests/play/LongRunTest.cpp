@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "data/master/MD.h"
 #include "data/save/Save.h"
 #include "play/PlayerBot.h"
 #include "play/Strategy.h"
@@ -70,6 +72,40 @@ bool TendStore(PlayerBot& bot, double minutes) {
     return true;
 }
 
+// What the run has to show at a moment of the timeline, read from the records after the step.
+struct Progress {
+    int money = 0, sales = 0, popularity = 0, stock = 0, tables = 0, partyLevel = 0, letters = 0, achievements = 0,
+        quests = 0;
+};
+
+Progress ReadProgress() {
+    using namespace Korvane::Scripts::MasterData;
+    Progress p;
+    p.money = Save::Store().GetMoney().IntValue();
+    p.sales = Save::Store().GetTotalSales().IntValue();
+    p.popularity = Save::Store().GetPopularity().IntValue();
+    for (const auto& item : MD::Item().GetAllData()) p.stock += Save::Items().GetStock(item.Id());
+    p.tables = Save::Store().GetTableLevel().IntValue();
+    for (const auto& soldier : MD::Soldier().GetAllData())
+        p.partyLevel = std::max(p.partyLevel, Save::SoldierStatus().GetLevel(soldier.Id()));
+    for (const auto& letter : MD::Letter().GetAllData()) p.letters += Save::Letters().IsCleared(letter.Id()) ? 1 : 0;
+    for (const auto& a : MD::Achievement().GetAllData()) p.achievements += Save::Achievements().IsCleared(a.Id()) ? 1 : 0;
+    p.quests = Save::Log().GetQuestCount();
+    return p;
+}
+
+void PrintTimelineHeader() {
+    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s\n", "event", "minutes", "money",
+                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests");
+}
+
+void PrintTimelineRow(const std::string& event, double minutes) {
+    const Progress p = ReadProgress();
+    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d\n", event.c_str(), minutes, p.money,
+                p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests);
+    std::fflush(stdout);
+}
+
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
     return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
@@ -85,6 +121,8 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     PlayerBot bot;
     ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
     double reached[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    PrintTimelineHeader();
+    PrintTimelineRow("first launch", bot.gameMinutes());
     int rank = 1;
     const double budgetMinutes = 240;
     while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
@@ -93,8 +131,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
         const int now = Save::Store().GetRank().IntValue();
         while (rank < now) {
             reached[++rank] = bot.gameMinutes();
-            std::printf("rank %d at %.1f min: money %d, quests %d\n", rank, bot.gameMinutes(),
-                        Save::Store().GetMoney().IntValue(), Save::Log().GetQuestCount());
+            PrintTimelineRow("rank " + std::to_string(rank), bot.gameMinutes());
         }
         if (!stocked && bot.ok()) {
             if (!Switch(bot, "CollectingTab", "CollectingScene")) break;

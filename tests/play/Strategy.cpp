@@ -1,5 +1,10 @@
 #include "play/Strategy.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <vector>
+
 #include "data/save/Save.h"
 
 namespace play::strategy {
@@ -60,6 +65,24 @@ void SweepCoins(PlayerBot& bot) {
     }
 }
 
+void SweepDrops(PlayerBot& bot) {
+    std::vector<engine::Vector2> left = ScreenView::SeenTagged("Item");
+    if (left.empty()) return;
+    // Nearest first, from the lowest on screen: one stroke, as a finger goes over a field.
+    std::vector<engine::Vector2> path;
+    auto next = std::max_element(left.begin(), left.end(), [](auto a, auto b) { return a.y < b.y; });
+    while (!left.empty()) {
+        path.push_back(*next);
+        const engine::Vector2 at = *next;
+        left.erase(next);
+        next = std::min_element(left.begin(), left.end(), [&](auto a, auto b) {
+            return (a.x - at.x) * (a.x - at.x) + (a.y - at.y) * (a.y - at.y) <
+                   (b.x - at.x) * (b.x - at.x) + (b.y - at.y) * (b.y - at.y);
+        });
+    }
+    bot.Stroke(path, 2);
+}
+
 bool PutFirstItemOn(PlayerBot& bot, const std::string& table) {
     bot.BeginStep("item on " + table);
     if (!bot.TapUntil("the item picker", [&](const ScreenView& v) { return v.Named(table); },
@@ -72,29 +95,65 @@ bool PutFirstItemOn(PlayerBot& bot, const std::string& table) {
                         [&] { return bot.Look().Named("SortButton") == nullptr; }, 600, 20);
 }
 
+namespace {
+
+// Of the shown targets called `name`, the one lowest on screen (the last row of a list).
+const Target* Lowest(const ScreenView& v, std::string_view name) {
+    const Target* best = nullptr;
+    for (const auto& t : v.targets())
+        if (t.name == name && (!best || t.screen.y < best->screen.y)) best = &t;
+    return best;
+}
+
+// The dungeon button with the highest number: the furthest dungeon open.
+const Target* FurthestDungeon(const ScreenView& v) {
+    const Target* best = nullptr;
+    int bestId = 0;
+    for (const auto& t : v.targets()) {
+        if (t.name.rfind("DungeonButton_", 0) != 0) continue;
+        const int id = std::atoi(t.name.c_str() + 14);
+        if (id > bestId) { best = &t; bestId = id; }
+    }
+    return best;
+}
+
+} // namespace
+
 bool OneQuest(PlayerBot& bot) {
     bot.BeginStep("one quest");
     const int quests = Save::Log().GetQuestCount();
-    auto isMapOrParty = [](const std::string& n) {
-        return n == "CloseButton" || n == "SavePartyButton" || n == "MinusButton" || n == "Background" ||
-               n == "StoreTab" || n == "UpgradeButton" || n == "GuardButton" || n.rfind("ItemSlot_", 0) == 0 ||
-               n.rfind("DungeonButton_", 0) == 0 || n.find("Tab") != std::string::npos;
-    };
-    return bot.TapUntil("a quest made and its result closed", [&](const ScreenView& v) -> const Target* {
-        if (bot.EventShown()) bot.PlayThroughEvent("a quest page");
-        if (Save::Log().GetQuestCount() == quests) {
-            if (const Target* plus = v.Named("PlusButton")) return plus;
-            for (const auto& t : v.targets())
-                if (!isMapOrParty(t.name)) return &t;  // set out, then the result's buttons
-            if (!v.Named("SavePartyButton")) return v.NameContains("DungeonButton_");
-            return nullptr;
+    int added = 0;
+    bool trimming = false;
+    const int maxFrames = 60 * 600;
+    for (int frames = 0; bot.ok() && frames < maxFrames; frames += 10) {
+        if (bot.EventShown()) {
+            bot.PlayThroughEvent("a quest page");
+            continue;
         }
-        for (const auto& t : v.targets())
-            if (!isMapOrParty(t.name)) return &t;
-        return nullptr;
-    }, [&] {
-        return Save::Log().GetQuestCount() > quests && bot.Look().NameContains("DungeonButton_") && !bot.EventShown();
-    }, 60 * 600, 30);
+        SweepDrops(bot);
+        const ScreenView v = bot.Look();
+        const bool made = Save::Log().GetQuestCount() > quests;
+        if (made && v.NameContains("DungeonButton_") && !v.Named("DecideButton")) return true;
+        const Target* tap = nullptr;
+        if (const Target* ok = v.Named("OkButton")) {
+            tap = ok;  // a notice: a dungeon cleared, a soldier's level
+        } else if (const Target* back = v.Named("ReturnButton")) {
+            tap = back;
+        } else if (v.Named("SavePartyButton") && !made) {
+            // The party: the strongest soldiers first, as many as it holds; then set out, or, when
+            // the fee is more than the wallet, the dearest one sent home until it is not.
+            const Target* plus = trimming ? nullptr : Lowest(v, "PlusButton");
+            if (plus && added < 9) { tap = plus; ++added; }
+            else if (const Target* go = v.Named("DecideButton")) tap = go;
+            else { trimming = true; tap = Lowest(v, "MinusButton"); }
+        } else if (!made) {
+            tap = FurthestDungeon(v);
+        }
+        if (tap) bot.Tap(*tap);
+        bot.Step(tap ? 8 : 10);
+        bot.CheckInvariants();
+    }
+    return bot.WaitFor("a quest made and its result closed", [] { return false; }, 1);
 }
 
 } // namespace play::strategy

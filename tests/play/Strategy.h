@@ -15,6 +15,8 @@ bool FirstLaunch(PlayerBot& bot, const std::string& name, bool guide);
 // Sweeps the coins on the floor with a short stroke over each, as a finger does; a stroke never
 // starts on something a press would open (a table, a customer, a button).
 void SweepCoins(PlayerBot& bot);
+// Sweeps the items lying on a quest's field in one stroke through them all.
+void SweepDrops(PlayerBot& bot);
 // Puts the first item the picker offers on `table`: a tap frames it, a second puts it on.
 bool PutFirstItemOn(PlayerBot& bot, const std::string& table);
 // One quest from the map: the first dungeon shown, every soldier the party can take, set out,
