@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/ui/TemplateLayout.h"
 #include "foundation/ui/WindowController.h"
 #include "store/StoreLayout.h"
+#include "store/windows/StoreWindowParts.h"
 #include "store/windows/TableUpgradeWindow.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -40,6 +42,13 @@ UI::CustomButton* Row(engine::Transform* panel, const std::string& name, float y
 std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("TableUpgradeWindow");
     UI::TemplateLayout::Stretch(root.get());
+    // Its own canvas, sorted as the store's other windows: opened from the adviser's menu it is
+    // the later of the two and so draws and takes taps above it.
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetSortingLayer(engine::SortingLayer::PopUp);
+    canvas->SetSortingOrder(WindowParts::WindowSortingOrder);
+    canvas->SetOverrideSorting(true);
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<TableUpgradeWindow>();
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,11 @@ bool IsCount(const std::string& label) {
 
 // The store for `minutes` of game time: fever and rank-up when shown, every dialog answered,
 // empty tables filled, passers-by called in, coins swept. False when no item is left to put out.
-bool TendStore(PlayerBot& bot, double minutes) {
+bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leave,
+               const std::function<void()>& duringFever = {}) {
     const double until = bot.gameMinutes() + minutes;
     bool outOfStock = false;
-    while (bot.ok() && bot.gameMinutes() < until) {
+    while (bot.ok() && bot.gameMinutes() < until && !leave()) {
         if (bot.EventShown()) {
             bot.PlayThroughEvent("a story in the store");
             continue;
@@ -53,7 +57,16 @@ bool TendStore(PlayerBot& bot, double minutes) {
             continue;
         }
         if (const Target* t = v.Named("RankUpButton")) { bot.Tap(*t); bot.Step(30); continue; }
-        if (const Target* t = v.Named("FeverButton", 1)) { bot.Tap(*t); bot.Step(10); }
+        if (const Target* t = v.Named("FeverButton", 1)) {
+            bot.Tap(*t);
+            bot.Step(10);
+            if (duringFever) {
+                bot.WaitFor("the fever's story", [&] { return !bot.EventShown(); }, 1);
+                if (bot.EventShown()) bot.PlayThroughEvent("the fever's story");
+                bot.Step(180);  // the crowd comes in
+                duringFever();
+            }
+        }
         bool opened = false;
         for (const Target& t : v.targets()) {
             if (t.name.rfind("ItemTable", 0) == 0 && !IsCount(t.label) && !outOfStock) {
@@ -106,6 +119,21 @@ void PrintTimelineRow(const std::string& event, double minutes) {
     std::fflush(stdout);
 }
 
+// Where the run's pictures go: $MARQUET_PLAYTHROUGH_DIR, else "playthrough" in the working folder.
+std::filesystem::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("MARQUET_PLAYTHROUGH_DIR");
+    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "playthrough";
+    std::filesystem::create_directories(folder);
+    return folder / ("playthrough-" + name + ".png");
+}
+
+void Shot(PlayerBot& bot, const std::string& name) {
+    std::string error;
+    const auto png = ShotPath(name);
+    if (bot.Screenshot(png, &error)) std::printf("picture: %s\n", png.string().c_str());
+    else ADD_FAILURE() << "no picture of " << name << ": " << error;
+}
+
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
     return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
@@ -123,21 +151,79 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     double reached[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     PrintTimelineHeader();
     PrintTimelineRow("first launch", bot.gameMinutes());
+    Shot(bot, "store-rank1");
     int rank = 1;
     const double budgetMinutes = 240;
+    double nextTown = 0;
+    bool townSeen = false;
+    bool feverShot = false;
+    double nextUpgrade = 0;
     while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
         bot.BeginStep("the store at rank " + std::to_string(rank));
-        const bool stocked = TendStore(bot, 2);
+        // The guide's first call to the town is followed at once, while the quest's
+        // materials are still in stock.
+        const bool stocked = TendStore(bot, 2, [&] { return !townSeen && bot.Look().Named("MakingTab", 3); },
+                                       [&] {
+                                           if (feverShot) return;
+                                           feverShot = true;
+                                           Shot(bot, "fever");
+                                       });
         const int now = Save::Store().GetRank().IntValue();
         while (rank < now) {
             reached[++rank] = bot.gameMinutes();
             PrintTimelineRow("rank " + std::to_string(rank), bot.gameMinutes());
+            if (rank < 7 && bot.SceneShown("StoreScene")) {
+                bot.Step(120);  // the rank-up's effect settles
+                Shot(bot, "store-rank" + std::to_string(rank));
+            }
         }
+        // Upgrades once the guide is over (the menu tab shows then).
+        if (bot.ok() && bot.gameMinutes() >= nextUpgrade && bot.Look().Named("MenuTab", 3) &&
+            bot.Look().Named("StoreAdviser")) {
+            if (!BuyTableUpgrades(bot)) break;
+            nextUpgrade = bot.gameMinutes() + 3;
+        }
+        // Collecting when the stock is out, then the town with what it brought; the town on its
+        // own every few minutes.
+        bool away = false;
         if (!stocked && bot.ok()) {
             if (!Switch(bot, "CollectingTab", "CollectingScene")) break;
             if (!OneQuest(bot)) break;
-            if (!Switch(bot, "StoreTab", "StoreScene")) break;
+            away = true;
         }
+        if (bot.ok() && (away || bot.gameMinutes() >= nextTown) && bot.Look().Named("MakingTab", 3)) {
+            if (!Switch(bot, "MakingTab", "TownScene")) break;
+            if (!KeepShopsCrafting(bot)) break;
+            away = true;
+            nextTown = bot.gameMinutes() + 5;
+            townSeen = true;
+        }
+        if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
+    }
+    // The ending: its picture, then back to the store.
+    if (bot.ok() && rank == 7) {
+        bot.BeginStep("the ending");
+        if (bot.WaitFor("the ending picture", [&] {
+                if (bot.EventShown()) bot.PlayThroughEvent("the ending's story");
+                return bot.SceneShown("GameClearScene");
+            }, 60 * 600)) {
+            bot.Step(180);
+            PrintTimelineRow("ending", bot.gameMinutes());
+            Shot(bot, "ending");
+            Switch(bot, "ReturnButton", "StoreScene");
+        }
+    }
+    // New Game+ opens once every open achievement is cleared: the menu says whether it is.
+    if (bot.ok() && rank == 7) {
+        int open = 0;
+        std::string names;
+        for (const auto& a : Korvane::Scripts::MasterData::MD::Achievement().GetAllData()) {
+            if (a.Secret() || Save::Achievements().IsCleared(a.Id())) continue;
+            ++open;
+            if (open <= 12) names += (names.empty() ? "" : ", ") + a.Title();
+        }
+        std::printf("New Game+: %s (%d open achievements%s%s)\n", open == 0 ? "open" : "locked", open,
+                    open ? ": " : "", names.c_str());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("\nrank | reached (min) | intended (min) | ratio\n");

@@ -18,7 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlApp.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultTextMetrics.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -228,6 +230,23 @@ void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     if (!wipeData) fs::copy(keep, _rt->dataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(keep);
     Launch();
+}
+
+bool PlayerBot::Screenshot(const std::filesystem::path& png, std::string* error) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    bool written = false;
+    try {
+        engine::sdl::SdlApp::Options options;
+        options.offscreen = true;
+        engine::sdl::SdlApp front(_rt->engine(), options);
+        written = front.Screenshot(png, error);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    // Back to the headless screen and text measures the run plays on.
+    engine::Screen::SetResolution(width, height);
+    _rt->engine().SetService<engine::ITextMetrics>(std::make_unique<engine::DefaultTextMetrics>());
+    return written;
 }
 
 void PlayerBot::LeaveFor(engine::TimeSpan away) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,6 +103,10 @@ public:
     // them on, answers each choice with its first option, types a name where one is asked.
     bool PlayThroughEvent(const std::string& goal, int maxFrames = 20000);
     bool EventShown() const;
+
+    // Writes what the screen shows now as a PNG (the desktop front end, offscreen, for that one
+    // frame only: the run itself stays headless). False with the reason in `error`.
+    bool Screenshot(const std::filesystem::path& png, std::string* error = nullptr);
 
     // Where the run stopped, and why; empty while it goes on.
     const std::string& failure() const { return _failure; }

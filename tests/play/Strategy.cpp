@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/save/Save.h"
+#include "engine/ui/Label.h"
 
 namespace play::strategy {
 
@@ -105,16 +106,16 @@ const Target* Lowest(const ScreenView& v, std::string_view name) {
     return best;
 }
 
-// The dungeon button with the highest number: the furthest dungeon open.
-const Target* FurthestDungeon(const ScreenView& v) {
-    const Target* best = nullptr;
-    int bestId = 0;
-    for (const auto& t : v.targets()) {
-        if (t.name.rfind("DungeonButton_", 0) != 0) continue;
-        const int id = std::atoi(t.name.c_str() + 14);
-        if (id > bestId) { best = &t; bestId = id; }
-    }
-    return best;
+// The furthest dungeon open, but every third quest one of the nearer ones in turn, for the
+// materials the town's recipes want.
+const Target* ChooseDungeon(const ScreenView& v, int quest) {
+    std::vector<std::pair<int, const Target*>> open;
+    for (const auto& t : v.targets())
+        if (t.name.rfind("DungeonButton_", 0) == 0) open.emplace_back(std::atoi(t.name.c_str() + 14), &t);
+    if (open.empty()) return nullptr;
+    std::sort(open.begin(), open.end());
+    if (quest % 3 != 2 || open.size() == 1) return open.back().second;
+    return open[static_cast<size_t>(quest / 3) % (open.size() - 1)].second;
 }
 
 } // namespace
@@ -147,13 +148,132 @@ bool OneQuest(PlayerBot& bot) {
             else if (const Target* go = v.Named("DecideButton")) tap = go;
             else { trimming = true; tap = Lowest(v, "MinusButton"); }
         } else if (!made) {
-            tap = FurthestDungeon(v);
+            tap = ChooseDungeon(v, quests);
         }
         if (tap) bot.Tap(*tap);
         bot.Step(tap ? 8 : 10);
         bot.CheckInvariants();
     }
     return bot.WaitFor("a quest made and its result closed", [] { return false; }, 1);
+}
+
+bool KeepShopsCrafting(PlayerBot& bot) {
+    for (int shop = 1; shop <= 4 && bot.ok(); ++shop) {
+        const std::string name = "ShopButton" + std::to_string(shop);
+        bot.BeginStep("the town's shop " + std::to_string(shop));
+        if (!bot.Look().Named(name, 3)) continue;
+        bool started = false, opened = false, chose = false;
+        int taps = 0, choice = 1;
+        for (int frames = 0; bot.ok() && frames < 60 * 120; frames += 8) {
+            if (bot.EventShown()) {
+                bot.PlayThroughEvent("a page in the town");
+                continue;
+            }
+            const ScreenView v = bot.Look();
+            if (std::getenv("BOT_TRACE")) std::printf("TOWN shop %d started %d choice %d\n%s", shop, started, choice, v.Describe().c_str());
+            const Target* tap = nullptr;
+            const std::string slot = "Button" + std::to_string(choice);
+            if ((tap = v.Named("OkButton"))) {
+            } else if ((tap = v.Named("StartButton"))) {
+                started = true;
+            } else if (const Target* screen = v.Named("TapScreen"); screen && taps < 10) {
+                tap = screen;
+                ++taps;
+            } else if (chose && !started && v.Named(slot)) {
+                // The product wants what is not in stock: the next one along, or none.
+                chose = false;
+                ++choice;
+                if (!v.Named("Button" + std::to_string(choice))) tap = v.Named("CloseButton");
+            } else if (const Target* item = v.Named(slot); item && !started) {
+                bot.Tap(*item);
+                bot.Step(6);
+                if ((tap = bot.Look().Named(slot))) bot.Tap(*tap);
+                tap = nullptr;
+                chose = true;
+            } else if (const Target* making = v.Named("MakingButton"); making && !started && choice == 1) {
+                tap = making;
+                opened = true;
+            } else if (const Target* shopButton = v.Named(name, 3); shopButton && !opened) {
+                tap = shopButton;
+                opened = true;
+            } else if (opened) {
+                if (const Target* close = v.Named("CloseButton")) tap = close;
+                else if (v.Named(name, 3)) break;  // back on the map
+            }
+            if (tap) bot.Tap(*tap);
+            bot.Step(8);
+            bot.CheckInvariants();
+        }
+    }
+    return bot.ok();
+}
+
+namespace {
+
+// The buy button in the row called `row`.
+const Target* BuyIn(const ScreenView& v, std::string_view row) {
+    for (const auto& t : v.targets())
+        if (t.name == "BuyButton" && t.object->parent() && t.object->parent()->name() == row) return &t;
+    return nullptr;
+}
+
+bool Trace() { return std::getenv("BOT_TRACE") != nullptr; }
+
+// The price a buy row shows ("12,000"), -1 when it shows none ("-" at the top level).
+int PriceIn(const Target& buy) {
+    engine::GameObject* row = buy.object->parent();
+    if (!row) return -1;
+    for (const auto& child : row->children()) {
+        if (child->name() != "Price") continue;
+        for (auto* label : child->GetComponents<engine::Label>()) {
+            std::string digits;
+            for (char c : label->text()) {
+                if (c == '<') break;
+                if (c >= '0' && c <= '9') digits += c;
+            }
+            return digits.empty() ? -1 : std::atoi(digits.c_str());
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool BuyTableUpgrades(PlayerBot& bot) {
+    bot.BeginStep("table upgrades");
+    const auto money = [] { return Save::Store().GetMoney().IntValue(); };  // the counter on screen
+    if (!bot.TapUntil("the adviser's menu", [](const ScreenView& v) { return v.Named("StoreAdviser"); },
+                      [&] { return bot.Look().Named("TableUpgradeButton") != nullptr || bot.EventShown(); }, 600, 20))
+        return false;
+    if (bot.EventShown() && !bot.PlayThroughEvent("the adviser's page")) return false;
+    if (!bot.TapUntil("the table window", [&](const ScreenView& v) {
+            if (bot.EventShown()) bot.PlayThroughEvent("the table window's guide");
+            return v.Named("TableUpgradeButton");
+        },
+                      [&] { return BuyIn(bot.Look(), "TableRow") != nullptr; }, 600, 20))
+        return false;
+    // More tables first, then more on each, but never spending what the next table needs.
+    int saveFor = 0;
+    for (const char* row : {"TableRow", "StockRow"}) {
+        for (int i = 0; i < 25 && bot.ok(); ++i) {
+            if (bot.EventShown()) bot.PlayThroughEvent("the table window's page");
+            const Target* buy = BuyIn(bot.Look(), row);
+            if (!buy) break;
+            const int price = PriceIn(*buy);
+            const int before = money();
+            if (price < 0 || before - price < (row == std::string_view("StockRow") ? saveFor : 0)) {
+                if (row == std::string_view("TableRow")) saveFor = std::max(price, 0);
+                break;
+            }
+            bot.Tap(*buy);
+            bot.Step(20);
+            if (Trace()) std::printf("UPGRADE %s %d -> %d\n", row, before, money());
+            if (money() == before) break;
+        }
+    }
+    return bot.TapUntil("the store again", [](const ScreenView& v) { return v.Named("CloseButton"); },
+                        [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
+                        600, 20);
 }
 
 } // namespace play::strategy

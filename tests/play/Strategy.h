@@ -23,4 +23,12 @@ bool PutFirstItemOn(PlayerBot& bot, const std::string& table);
 // and whatever the result shows tapped away until the map is back.
 bool OneQuest(PlayerBot& bot);
 
+// The town's open shops, one after the other: a job of the first product each offers started
+// and tapped along, or, when one is running, left to run; whatever it hands over taken.
+bool KeepShopsCrafting(PlayerBot& bot);
+
+// The adviser's menu, its table window: more tables, then more stock on each, as long as the
+// money lasts; then back to the store.
+bool BuyTableUpgrades(PlayerBot& bot);
+
 } // namespace play::strategy

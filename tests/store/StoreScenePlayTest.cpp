@@ -48,9 +48,7 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
-// Off until the upgrade window opened from the adviser's own menu takes the tap after its first
-// tutorial again: with the real adviser the tap does not reach the buy button.
-TEST_F(StoreScenePlayTest, DISABLED_AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscapedThenBuysATable) {
+TEST_F(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscapedThenBuysATable) {
     TutorialPlayer::DisableTutorials();
     Save::Log().SetNotificationRequested(true);
     Save::Player().SetName("<b>Mia</b>");
