@@ -61,11 +61,12 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             bot.Tap(*t);
             bot.Step(10);
             if (duringFever) {
-                bot.WaitFor("the fever's story", [&] { return !bot.EventShown(); }, 1);
+                bot.Step(30);
                 if (bot.EventShown()) bot.PlayThroughEvent("the fever's story");
                 bot.Step(180);  // the crowd comes in
                 duringFever();
             }
+            continue;  // what was seen before the tap may be gone
         }
         bool opened = false;
         for (const Target& t : v.targets()) {
@@ -173,6 +174,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
             reached[++rank] = bot.gameMinutes();
             PrintTimelineRow("rank " + std::to_string(rank), bot.gameMinutes());
             if (rank < 7 && bot.SceneShown("StoreScene")) {
+                if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
                 bot.Step(120);  // the rank-up's effect settles
                 Shot(bot, "store-rank" + std::to_string(rank));
             }
