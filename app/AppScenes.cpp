@@ -4,6 +4,7 @@
 #include "app/BattleDemoScene.h"
 #include "app/DemoScene.h"
 #include "app/MenuShotScene.h"
+#include "app/StoreRewardOfferScene.h"
 #include "app/StoryTextDemoScene.h"
 #include "app/TalkEventDemoScene.h"
 #include "app/TownDemoScene.h"
@@ -20,9 +21,8 @@
 #include "foundation/test/TestSceneManager.h"
 #include "foundation/ui/UiKitTemplates.h"
 #include "menu/MenuSceneManager.h"
-#include "menu/bonuschance/BonusChanceWindow.h"
 #include "menu/records/RecordWindow.h"
-#include "services/reward/RewardAdProcessor.h"
+#include "services/reward/BonusChanceConfirmation.h"
 #include "store/StoreSceneManager.h"
 #include "town/TownSceneManager.h"
 #include "town/making/MakingWindowTemplate.h"
@@ -31,9 +31,7 @@
 namespace app {
 
 void RegisterAppScenes() {
-  // Reward offers ask through the menu's bonus-chance window.
-  Korvane::Scripts::Scenes::Menu::BonusChanceWindow::RegisterTemplate();
-  Korvane::Marquet::Reward::RewardAdProcessor::SetConfirmWindow(&Korvane::Scripts::Scenes::Menu::BonusChanceWindow::Confirm);
+  Korvane::Marquet::Reward::UseBonusChanceWindow();
   ArtSheetScene::Register();
   BattleDemoScene::Register();
   DemoScene::Register();
@@ -60,6 +58,7 @@ void RegisterAppScenes() {
   Korvane::Scripts::Scenes::Collecting::CollectingSceneManager::RegisterScene();
   Korvane::Scripts::Scenes::Menu::MenuSceneManager::RegisterScene();
   MenuShotScene::Register();
+  StoreRewardOfferScene::Register();
 }
 
 }  // namespace app

@@ -253,11 +253,23 @@ void StoreScene::Build() {
     engine::Label* energyCounter = Counter(canvas, "EnergyCounter", 235, "icon_energy");
     energy->SetLabel(energyCounter);
 
+    // The post box and the badge case stand in the store's view: the panel, the windows and the
+    // rank-up banner built after them cover them.
+    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
+    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
+
     FeverButton* fever = BuildFeverButton(canvas);
     RankUpButton* rankUp = BuildRankUpButton(canvas);
-    UI::CustomButton* reward = L::Button(canvas, "RewardButton", RewardButtonPosition, {200, 80},
-                                         "ui_button_secondary", "RewardButton/Store", 28);
-    reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>()->SetScene(Marquet::Reward::RewardButton::Scene::Store);
+    // The store hides the whole holder while its rank-up button is up; the offer's own timer shows
+    // only the button inside it.
+    GameObject* rewardHolder = L::Node(canvas, "RewardButton", RewardButtonPosition, {200, 80})->gameObject();
+    rewardHolder->SetActive(false);
+    UI::CustomButton* reward = L::Button(rewardHolder->transform(), "Button", {0, 0}, {200, 80}, "ui_button_secondary",
+                                         "RewardButton/Store", 28);
+    auto* rewardButton = rewardHolder->AddComponent<Marquet::Reward::RewardButton>();
+    rewardButton->SetScene(Marquet::Reward::RewardButton::Scene::Store);
+    rewardButton->SetParts(reward, nullptr);
+    rewardHolder->SetActive(true);
     BuildTablePanel(canvas);
     RankUpEffect* rankUpEffect = BuildRankUpEffect(canvas);
     Main::SceneTabBar* tabBar = Main::SceneTabBarBuilder::Build(canvas);
@@ -274,9 +286,8 @@ void StoreScene::Build() {
     InteriorTemplates::BuildPieces(interior->transform(), {WallPosition, FloorPosition, MatTopPosition,
                                                            MatBottomPosition, FurniturePosition});
     StoreAdviser* adviser = AdviserTemplates::BuildAdviser(world->transform(), AdviserPosition);
+    adviser->SetWindowParent(windows);
     AdviserTemplates::BuildStoreMaster(world->transform(), StoreMasterPosition);
-    LetterPostButton* post = LetterTemplates::BuildPostButton(canvas->gameObject(), PostButtonPosition);
-    BadgeTemplates::BuildBadgeCase(canvas, BadgeCasePosition);
 
     // Visitors, coins and the pick-ups that fly to the popularity and energy counters.
     FloorTemplates::BuildFloor(world->transform(), tables, FloorLayout(), popularityCounter->transform()->parent(),
@@ -288,7 +299,7 @@ void StoreScene::Build() {
     managerGo->SetActive(false);
     managerGo->AddComponent<Common::MainSceneLoader>();
     auto* manager = managerGo->AddComponent<StoreSceneManager>();
-    manager->SetStoreParts(fever, rankUp, rankUpEffect, reward->gameObject());
+    manager->SetStoreParts(fever, rankUp, rankUpEffect, rewardHolder);
     manager->SetSceneParts(adviser, post, tabBar, tables);
 
     world->SetActive(true);

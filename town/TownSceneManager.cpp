@@ -77,11 +77,13 @@ void TownSceneManager::OpenShop(const MasterData::ShopData& shopData) {
     screen->Show(shopData);
     HideRewardButton();
     engine::Ref<TownSceneManager> self(this);
+    // Bound to the manager: a screen that goes with the scene, never hidden, would otherwise keep
+    // this subscription and its operator holding each other.
     screen->OnHide().Take(1).Subscribe([self](engine::Unit) {
         if (!self) return;
         self->_shopScreen = nullptr;
         self->ShowRewardButtonIfCan();
-    });
+    }).AddTo(this);
 }
 
 // The reward button's own hide and show once it has them; until then it hides itself and no

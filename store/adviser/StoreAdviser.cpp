@@ -23,7 +23,8 @@ StoreAdviser::StoreAdviser(const StoreAdviser& other)
       _animator(other._animator),
       _kirakiraEffect(other._kirakiraEffect),
       _menuButton(other._menuButton),
-      _messageBalloon(other._messageBalloon) {}
+      _messageBalloon(other._messageBalloon),
+      _windowParent(other._windowParent) {}
 
 void StoreAdviser::SetParts(const Parts& parts) {
     _sprite = parts.sprite;
@@ -69,7 +70,7 @@ AdviserMenuWindow* StoreAdviser::OpenWindow() {
     // Taps that reach her again before the menu covers the store open nothing more.
     if (_isWindowOpen.Value()) return nullptr;
     _isWindowOpen.SetValue(true);
-    AdviserMenuWindow* window = AdviserMenuWindow::Create(transform()->parent());
+    AdviserMenuWindow* window = AdviserMenuWindow::Create(_windowParent ? _windowParent.get() : transform()->parent());
     window->Open();
     window->OnWillCloseAsObservable()
         .Subscribe([this](engine::Unit) {

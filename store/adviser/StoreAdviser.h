@@ -46,6 +46,9 @@ public:
         engine::GameObject* messageBalloon;
     };
     void SetParts(const Parts& parts);
+    // Where her menu opens: the store's window layer on its canvas. Her own parent (the store's
+    // world) when none is set, which draws only windows that bring their own canvas.
+    void SetWindowParent(engine::Transform* parent) { _windowParent = parent; }
 
     UI::CustomButton* menuButton() const { return _menuButton.get(); }
     engine::GameObject* messageBalloon() const { return _messageBalloon.get(); }
@@ -72,6 +75,7 @@ private:
     engine::Ref<engine::ParticleSystem> _kirakiraEffect;
     engine::Ref<UI::CustomButton> _menuButton;
     engine::Ref<engine::GameObject> _messageBalloon;
+    engine::Ref<engine::Transform> _windowParent;
     engine::ReactiveProperty<bool> _isWindowOpen{false};
     engine::Vector3 _defaultPosition{}, _leftPosition{}, _centerPosition{}, _rightPosition{};
     engine::Sequence _danceTween;

@@ -81,9 +81,10 @@ LetterListCell* LetterCell(GameObject* list) {
     UI::CustomButton* button = Button(cell, "Button", "ui_cell", {560, LetterCellHeight - 12}, {});
     GameObject* face = button->gameObject();
     Common::ImageCharacter* character = Sender(face, {112, 112}, {-210, 0});
-    engine::Label* title = Text(face, "Title", {380, 60}, {60, 24}, 30, {}, engine::TextAnchor::MiddleLeft);
-    engine::Label* name = Text(face, "Name", {380, 44}, {60, -30}, 24, {}, engine::TextAnchor::MiddleLeft);
-    engine::Image* mark = NewMarkImage(face, {230, 44});
+    engine::Label* title = Text(face, "Title", {380, 60}, {60, 18}, 30, {}, engine::TextAnchor::MiddleLeft);
+    engine::Label* name = Text(face, "Name", {380, 44}, {60, -34}, 24, {}, engine::TextAnchor::MiddleLeft);
+    // A tag on the cell's top edge, above the longest titles.
+    engine::Image* mark = NewMarkImage(face, {240, 62});
     view->SetParts({button, title, name, character, mark->gameObject()});
     return view;
 }

@@ -47,14 +47,15 @@ SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
     // Under the button's contents: a framed item turns gold behind them.
     engine::Image* frame = L::Picture(t, "SelectedFrame", "ui_window_frame", {}, ButtonSize, true);
     frame->SetColor(FrameGold);
-    engine::Image* icon = L::Picture(t, "Icon", "item_1", {0, 34}, {76, 76});
-    engine::Label* name = L::Text(t, "Name", {0, -16}, {146, 30}, 16);
-    engine::Label* price = L::Text(t, "Price", {-28, -46}, {88, 26}, 18);
-    engine::Image* stockPlate = L::Picture(t, "StockPlate", "ui_plate", {44, -46}, {56, 26}, true);
+    // Everything inside the frame's border (about 8 units).
+    engine::Image* icon = L::Picture(t, "Icon", "item_1", {0, 42}, {64, 64});
+    engine::Label* name = L::Text(t, "Name", {0, -4}, {132, 26}, 16);
+    engine::Label* price = L::Text(t, "Price", {-30, -32}, {76, 24}, 18);
+    engine::Image* stockPlate = L::Picture(t, "StockPlate", "ui_plate", {38, -32}, {56, 26}, true);
     engine::Label* stock = L::Text(stockPlate->transform(), "Stock", {}, {54, 24}, 17, {}, Color::white());
-    engine::RectTransform* norm = L::Node(t, "BonusNorm", {0, -72}, {140, 20});
-    engine::Slider* gauge = L::Gauge(norm->transform(), "Gauge", {-28, 0}, {84, 14});
-    engine::Label* normLabel = L::Text(norm->transform(), "Norm", {44, 0}, {56, 20}, 15);
+    engine::RectTransform* norm = L::Node(t, "BonusNorm", {0, -60}, {132, 18});
+    engine::Slider* gauge = L::Gauge(norm->transform(), "Gauge", {-26, 0}, {76, 12});
+    engine::Label* normLabel = L::Text(norm->transform(), "Norm", {38, 0}, {56, 18}, 14);
     auto* displayer = norm->gameObject()->AddComponent<BonusNormDisplayer>();
     displayer->SetParts(gauge, normLabel);
     auto* cellButton = face->gameObject()->AddComponent<SellingItemListCellButton>();

@@ -24,15 +24,20 @@ constexpr float TitleHeight = 70;
 constexpr float TitleInset = 24;
 } // namespace
 
-Frame WindowFrame(std::string_view name, Vector2 panelSize, Vector2 panelPosition) {
-    Frame frame;
-    frame.root = GameObject::CreateDetached(std::string(name));
-    Stretch(frame.root.get());
-    auto* canvas = frame.root->AddComponent<engine::Canvas>();
+engine::Canvas* WindowCanvas(GameObject* root) {
+    auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
     canvas->SetSortingLayer(engine::SortingLayer::PopUp);
     canvas->SetSortingOrder(WindowSortingOrder);
     canvas->SetOverrideSorting(true);
+    return canvas;
+}
+
+Frame WindowFrame(std::string_view name, Vector2 panelSize, Vector2 panelPosition) {
+    Frame frame;
+    frame.root = GameObject::CreateDetached(std::string(name));
+    Stretch(frame.root.get());
+    WindowCanvas(frame.root.get());
     frame.controller = frame.root->AddComponent<UI::WindowController>();
 
     GameObject* dimGo = GameObject::Create("Background", frame.root->transform());

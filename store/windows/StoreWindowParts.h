@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +22,11 @@ constexpr engine::Color Ink{0.29f, 0.18f, 0.10f, 1};
 constexpr engine::Color Dim{0.12f, 0.07f, 0.03f, 0.6f};
 // Above the scene and the tab bar, below the dialogs and short messages.
 constexpr int WindowSortingOrder = 50;
+
+// A window's own canvas on `root`, above the scene and the tab bar: a window opened beside an
+// object of the store's world (the adviser's menu and what it opens) is drawn and tapped only
+// through it.
+engine::Canvas* WindowCanvas(engine::GameObject* root);
 
 struct Frame {
     std::unique_ptr<engine::GameObject> root;

@@ -42,13 +42,8 @@ UI::CustomButton* Row(engine::Transform* panel, const std::string& name, float y
 std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("TableUpgradeWindow");
     UI::TemplateLayout::Stretch(root.get());
-    // Its own canvas, sorted as the store's other windows: opened from the adviser's menu it is
-    // the later of the two and so draws and takes taps above it.
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetSortingLayer(engine::SortingLayer::PopUp);
-    canvas->SetSortingOrder(WindowParts::WindowSortingOrder);
-    canvas->SetOverrideSorting(true);
+    // Its own canvas, like every store window, so it covers the adviser's menu it opens from.
+    WindowParts::WindowCanvas(root.get());
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<TableUpgradeWindow>();
 

@@ -5,12 +5,6 @@
 find_package(Python3 COMPONENTS Interpreter)
 if(TARGET marquet AND Python3_Interpreter_FOUND)
   set(_shot_check ${CMAKE_CURRENT_LIST_DIR}/check_screenshot.py)
-  # The demo's shop screens leave a subscription cycle behind at exit (being tracked down); the
-  # sanitizer run still checks every other fault of these runs.
-  set(_town_leaks "")
-  if(MARQUET_SANITIZE)
-    set(_town_leaks "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
-  endif()
   foreach(lang "ja;ja_JP" "en;en_US")
     list(GET lang 0 code)
     list(GET lang 1 locale)
@@ -22,7 +16,7 @@ if(TARGET marquet AND Python3_Interpreter_FOUND)
                        ${CMAKE_CURRENT_BINARY_DIR}/screenshot-town-${what}-${code}.png
                        405 720 --frames ${frames} --min-colors 32 -- --scene TownDemo)
       set_tests_properties(app.screenshot.town_${what}_${code} PROPERTIES TIMEOUT 180
-                           ENVIRONMENT "LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8;${_town_leaks}")
+                           ENVIRONMENT "LC_ALL=${locale}.UTF-8;LANG=${locale}.UTF-8")
     endforeach()
   endforeach()
 endif()

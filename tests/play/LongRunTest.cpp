@@ -135,6 +135,16 @@ void Shot(PlayerBot& bot, const std::string& name) {
     else ADD_FAILURE() << "no picture of " << name << ": " << error;
 }
 
+// The post box wears its "new" mark while a letter waits unread.
+bool LetterWaiting(PlayerBot& bot) {
+    const ScreenView v = bot.Look();
+    const Target* box = v.Named("LetterPostButton", 2);
+    if (!box) return false;
+    for (const auto& child : box->object->children())
+        if (child->name() == "NewMark" && child->activeInHierarchy()) return true;
+    return false;
+}
+
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
     return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
@@ -154,13 +164,25 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     PrintTimelineRow("first launch", bot.gameMinutes());
     Shot(bot, "store-rank1");
     int rank = 1;
-    const double budgetMinutes = 240;
+    const double budgetMinutes = 400;  // twice the intended curve, and more
     double nextTown = 0;
     bool townSeen = false;
     bool feverShot = false;
+    double nextLetter = 0;
+    bool backFromTown = false;
     double nextUpgrade = 0;
     while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
         bot.BeginStep("the store at rank " + std::to_string(rank));
+        // Letters first, straight after the town, while what it made is still held.
+        if (bot.ok() && (bot.gameMinutes() >= nextLetter || backFromTown) && bot.SceneShown("StoreScene") && LetterWaiting(bot)) {
+            nextLetter = bot.gameMinutes() + 6;
+            std::string wish;
+            const bool given = bot.AnswerFirstLetter(wish);
+            if (!bot.ok()) break;
+            if (given) PrintTimelineRow("letter", bot.gameMinutes());
+            else std::printf("letter asks for %s, not held\n", wish.c_str());
+        }
+        backFromTown = false;
         // The guide's first call to the town is followed at once, while the quest's
         // materials are still in stock.
         const bool stocked = TendStore(bot, 2, [&] { return !townSeen && bot.Look().Named("MakingTab", 3); },
@@ -199,6 +221,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
             away = true;
             nextTown = bot.gameMinutes() + 5;
             townSeen = true;
+            backFromTown = true;
         }
         if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
     }

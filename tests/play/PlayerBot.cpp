@@ -1,7 +1,12 @@
 #include "play/PlayerBot.h"
 
+#include "play/Strategy.h"
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -32,6 +37,7 @@
 #include "foundation/SaveLanguageSettings.h"
 #include "foundation/SceneLoader.h"
 #include "foundation/SpriteManager.h"
+#include "services/settings/ServiceSettings.h"
 #include "story/EventScreen.h"
 #include "story/player/TalkEventPlayer.h"
 #include "story/stage/SelectionScreen.h"
@@ -203,7 +209,7 @@ std::string ScreenView::Describe() const {
 PlayerBot::PlayerBot(std::unique_ptr<engine::testing::TestRuntime> runtime)
     : _rt(runtime ? std::move(runtime) : std::make_unique<engine::testing::TestRuntime>()) {}
 
-PlayerBot::~PlayerBot() = default;
+PlayerBot::~PlayerBot() { UseBackend({}); }
 
 void PlayerBot::Launch() {
     // As main() does, in its order.
@@ -216,8 +222,14 @@ void PlayerBot::Launch() {
     _launched = true;
 }
 
+std::int64_t PlayerBot::HeldMoney() const {
+    return static_cast<std::int64_t>(Save::Store().GetMoney().IntValue()) +
+           Save::SalesHolder().GetCollectableMoneyAmount().IntValue();
+}
+
 void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     namespace fs = std::filesystem;
+    if (!wipeData && SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     const fs::path keep = fs::temp_directory_path() / ("marquet-bot-" + std::to_string(::getpid()));
@@ -250,11 +262,13 @@ bool PlayerBot::Screenshot(const std::filesystem::path& png, std::string* error)
 }
 
 void PlayerBot::LeaveFor(engine::TimeSpan away) {
+    if (SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     _rt->clock().Advance(away);
     _rt->engine().QueueApplicationPause(false);
     Step();
+    CheckInvariants();
 }
 
 void PlayerBot::Step(int frames) {
@@ -443,8 +457,20 @@ void PlayerBot::CheckInvariants() {
             if (stock < 0 || stock > 999) Fail("item " + std::to_string(item.Id()) + " stock " + std::to_string(stock));
         }
         auto& tables = Save::StoreTables();
-        for (int id : tables.GetSellingTableIds())
-            if (tables.GetItem(id).second < 0) Fail("table " + std::to_string(id) + " holds a negative count");
+        for (int id : tables.GetSellingTableIds()) {
+            const auto [itemId, count] = tables.GetItem(id);
+            if (count < 0 || count > 999)
+                Fail("table " + std::to_string(id) + " holds " + std::to_string(count));
+            else if (count > 0 && !Korvane::Scripts::MasterData::MD::Item().ContainsData(itemId))
+                Fail("table " + std::to_string(id) + " holds item " + std::to_string(itemId) + ", which storage does not know");
+        }
+    }
+    // What was earned and not yet picked up before a pause is still there, or banked, after it.
+    if (_heldBeforePause && SceneShown("StoreScene")) {
+        if (HeldMoney() < *_heldBeforePause)
+            Fail("a pending sale was lost across the pause: " + std::to_string(*_heldBeforePause) + " G held before, " +
+                 std::to_string(HeldMoney()) + " G after");
+        _heldBeforePause.reset();
     }
     // Every shown text resolved, every shown picture a real one.
     auto& terms = engine::L10n();
@@ -465,6 +491,344 @@ void PlayerBot::CheckInvariants() {
             if (sprite->enabled() && sprite->sprite() && sprite->sprite()->path().empty())
                 Fail("\"" + go.name() + "\" shows a placeholder picture \"" + sprite->sprite()->name() + "\"");
     });
+}
+
+} // namespace play
+
+// ---- Town, letters, menu and transfer ----
+
+namespace play {
+
+bool PlayerBot::Dismiss() {
+    if (EventShown()) {
+        PlayThroughEvent("a page on the way");
+        return true;
+    }
+    const ScreenView v = Look();
+    for (const char* name : {"OkButton", "ActionButton"}) {
+        if (const Target* t = v.Named(name)) {
+            Tap(*t);
+            Step(20);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayerBot::SweepDrops() {
+    std::vector<engine::Vector2> lying;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    WalkAll([&](engine::GameObject& go) {
+        if (go.name().rfind("item_", 0) != 0) return;
+        auto* sprite = go.GetComponentInChildren<engine::SpriteRenderer>();
+        if (!sprite || !sprite->enabled() || sprite->color().a <= 0) return;
+        const engine::Vector3 s = camera->WorldToScreenPoint(go.transform()->position());
+        if (OnScreen({s.x, s.y})) lying.push_back({s.x, s.y});
+    });
+    for (const engine::Vector2 at : lying) {
+        if (!ReceiverAt({at.x - 16, at.y}).empty() && ReceiverAt({at.x - 16, at.y}) != "Background") continue;
+        Drag({at.x - 16, at.y}, {at.x + 16, at.y}, 3);
+    }
+}
+
+bool PlayerBot::SellUntil(const std::string& goal, const std::function<bool()>& done, double maxMinutes) {
+    const double until = gameMinutes() + maxMinutes;
+    auto isCount = [](const std::string& label) {
+        return !label.empty() && label.find_first_not_of("0123456789") == std::string::npos;
+    };
+    bool outOfStock = false;
+    while (ok() && gameMinutes() < until) {
+        if (done() && !EventShown()) return true;
+        if (Dismiss()) continue;
+        const ScreenView v = Look();
+        if (v.Named("SortButton")) {
+            // The picker: a tap frames the first item, a second puts it out; none left, closed.
+            if (const Target* item = v.Named("Button1")) {
+                Tap(*item);
+                Step(8);
+                if (const Target* again = Look().Named("Button1")) Tap(*again);
+            } else if (const Target* close = v.Named("CloseButton")) {
+                Tap(*close);
+                outOfStock = true;
+            }
+            Step(20);
+            continue;
+        }
+        if (const Target* t = v.Named("RankUpButton")) {
+            Tap(*t);
+            Step(30);
+            continue;
+        }
+        const Target* empty = nullptr;
+        for (const Target& t : v.targets())
+            if (t.name.rfind("ItemTable", 0) == 0 && !isCount(t.label)) empty = &t;
+        if (empty && !outOfStock) {
+            Tap(*empty);
+            Step(20);
+            continue;
+        }
+        if (const Target* t = v.Named("Touch")) Tap(*t);
+        strategy::SweepCoins(*this);
+        Step(30);
+        CheckInvariants();
+    }
+    if (ok() && done()) return true;
+    Fail("gave up on " + goal + " after " + std::to_string(static_cast<int>(maxMinutes)) + " game minutes (scene \"" +
+         SceneName() + "\")");
+    return false;
+}
+
+std::vector<std::string> PlayerBot::TextsIn(std::string_view name) const {
+    std::vector<std::string> out;
+    WalkAll([&](engine::GameObject& go) {
+        if (go.name() != name) return;
+        for (auto* label : go.GetComponentsInChildren<engine::Label>())
+            if (label->enabled() && label->gameObject()->activeInHierarchy() && !label->text().empty())
+                out.push_back(label->text());
+    });
+    return out;
+}
+
+bool PlayerBot::AnswerFirstLetter(std::string& wish) {
+    BeginStep("the post box");
+    if (!TapUntil("the letter list", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a page at the post box");
+        return v.Named("LetterPostButton", 2);
+    }, [&] { return Look().Named("LetterListCell", 2) != nullptr && !EventShown(); }, 60 * 30, 20))
+        return false;
+    BeginStep("the first letter");
+    if (!TapUntil("the letter", [&](const ScreenView& v) { return v.Named("LetterListCell", 2); },
+                  [&] { return Look().Named("ItemSelectButton") != nullptr; }, 60 * 10, 20))
+        return false;
+    Step(20);
+    // The asked item is the coloured words of the message.
+    wish.clear();
+    for (const std::string& text : TextsIn("LetterWindow")) {
+        const auto tag = text.find("<color=");
+        const auto open = tag == std::string::npos ? tag : text.find('>', tag);
+        const auto close = open == std::string::npos ? open : text.find("</color>", open);
+        if (close != std::string::npos) {
+            wish = text.substr(open + 1, close - open - 1);
+            break;
+        }
+    }
+    if (wish.empty()) {
+        Fail("the letter names no item");
+        return false;
+    }
+    BeginStep("the item choice for " + wish);
+    if (!TapUntil("the item choice", [&](const ScreenView& v) { return v.Named("ItemSelectButton"); },
+                  [&] { return Look().Named("LetterItemSelectWindow", 8) != nullptr || Look().Named("LetterItemListCellButton"); },
+                  60 * 10, 20))
+        return false;
+    Step(20);
+    // Each offered item: a tap shows its name and stock; the asked one, held, is given by a
+    // second tap and the dialogs after it.
+    const std::size_t offered = Look().targets().size();
+    for (std::size_t i = 0; i < offered && ok(); ++i) {
+        std::vector<const Target*> cells;
+        const ScreenView v = Look();
+        for (const Target& t : v.targets())
+            if (t.name == "LetterItemListCellButton") cells.push_back(&t);
+        if (i >= cells.size()) break;
+        const Target cell = *cells[i];
+        Tap(cell);
+        Step(12);
+        const auto info = TextsIn("LetterItemInformationWindow");
+        const bool named = std::find(info.begin(), info.end(), wish) != info.end();
+        if (!named || cell.label.empty() || cell.label == "0") continue;
+        BeginStep("giving " + wish);
+        Tap(cell);
+        Step(20);
+        // The thanks is read in the letter, then the letter and the list are closed.
+        return TapUntil("the letter's thanks read", [&](const ScreenView& shown) -> const Target* {
+            if (EventShown()) PlayThroughEvent("a page after the letter");
+            for (const char* name : {"ActionButton", "OkButton"})
+                if (const Target* t = shown.Named(name)) return t;
+            return shown.Named("ItemSelectButton") ? nullptr : shown.Named("CloseButton");
+        }, [&] { return Look().Named("LetterPostButton", 2) != nullptr && !EventShown(); }, 60 * 30, 30);
+    }
+    // Not held: every window closed again.
+    TapUntil("the letter windows closed", [](const ScreenView& shown) { return shown.Named("CloseButton"); },
+             [&] { return Look().Named("CloseButton") == nullptr; }, 60 * 10, 20);
+    return false;
+}
+
+namespace {
+// Taps until the menu shows `entry` again, closing whatever window stands over it.
+bool BackToMenu(PlayerBot& bot, const std::string& entry) {
+    return bot.TapUntil("the menu again", [&](const ScreenView& v) -> const Target* {
+        if (const Target* t = v.Named("OkButton")) return t;
+        return v.Named("CloseButton");
+    }, [&] { return bot.Look().Named(entry) != nullptr; }, 60 * 10, 20);
+}
+} // namespace
+
+bool PlayerBot::ReadLetterRecords(std::vector<std::string>& shown) {
+    BeginStep("the letter records");
+    if (!TapUntil("the record list", [](const ScreenView& v) { return v.Named("LetterButton"); },
+                  [&] { return Look().Named("LetterRecordListWindow", 8) != nullptr || !TextsIn("LetterRecordListWindow").empty(); },
+                  60 * 10, 20))
+        return false;
+    Step(20);
+    shown = TextsIn("LetterRecordListWindow");
+    if (Look().Named("LetterListCell", 2)) {
+        BeginStep("a letter record");
+        if (!TapUntil("the record", [](const ScreenView& v) { return v.Named("LetterListCell", 2); },
+                      [&] { return Look().Named("SwitchButton") != nullptr; }, 60 * 10, 20))
+            return false;
+        Step(20);
+        Tap(*Look().Named("SwitchButton"));
+        Step(20);
+    }
+    return BackToMenu(*this, "LetterButton");
+}
+
+bool PlayerBot::MuteMusicAndVibration() {
+    BeginStep("the settings");
+    if (!TapUntil("the settings window", [](const ScreenView& v) { return v.Named("ConfigButton"); },
+                  [&] { return Look().Named("VibrationOffButton") != nullptr || Look().Named("VibrationOnButton"); },
+                  60 * 10, 20))
+        return false;
+    Step(20);
+    // The slider's knob is dragged past the track's left end; the switch is tapped to off.
+    const ScreenView v = Look();
+    const Target* music = v.Named("BgmVolumeSlider");
+    if (!music) {
+        Fail("the settings show no music slider");
+        return false;
+    }
+    Drag(music->screen, {music->screen.x - 240, music->screen.y}, 12);
+    Step(10);
+    if (const Target* off = Look().Named("VibrationOffButton")) {
+        Tap(*off);
+        Step(20);
+    }
+    return BackToMenu(*this, "ConfigButton");
+}
+
+bool PlayerBot::UploadForTransfer(std::string& code) {
+    BeginStep("the transfer window");
+    if (!TapUntil("the support window", [](const ScreenView& v) { return v.Named("SupportButton"); },
+                  [&] { return Look().Named("DataTransferButton") != nullptr; }, 60 * 10, 20))
+        return false;
+    Step(20);
+    if (!TapUntil("the transfer window", [](const ScreenView& v) { return v.Named("DataTransferButton"); },
+                  [&] { return Look().Named("UploadButton") != nullptr; }, 60 * 10, 20))
+        return false;
+    Step(20);
+    BeginStep("an upload");
+    Tap(*Look().Named("UploadButton"));
+    if (!WaitForNetwork("the upload's answer", [&] { return Look().Named("OkButton") != nullptr; })) return false;
+    Step(20);
+    code.clear();
+    const ScreenView shown = Look();
+    for (const std::string& text : shown.texts()) {
+        for (const std::string lead : {"Pass code: ", "パスコード："}) {
+            const auto at = text.find(lead);
+            if (at != std::string::npos) code = text.substr(at + lead.size(), text.find('\n', at) - at - lead.size());
+        }
+    }
+    if (code.empty()) {
+        Fail("the upload's message shows no pass code");
+        return false;
+    }
+    return BackToMenu(*this, "SupportButton");
+}
+
+bool PlayerBot::WaitForNetwork(const std::string& goal, const std::function<bool()>& reached, double seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (ok() && std::chrono::steady_clock::now() < limit) {
+        if (reached()) return true;
+        Step();
+        std::this_thread::yield();
+    }
+    if (ok() && reached()) return true;
+    Fail("gave up waiting for " + goal + " after " + std::to_string(static_cast<int>(seconds)) + " s (scene \"" +
+         SceneName() + "\")");
+    return false;
+}
+
+void PlayerBot::UseBackend(const std::string& origin) {
+    namespace fs = std::filesystem;
+    using Korvane::Marquet::Settings::ServiceSettings;
+    if (!_servicesFile.empty()) fs::remove(_servicesFile);
+    _servicesFile.clear();
+    if (origin.empty()) {
+        ServiceSettings::SetOverrideFile(std::nullopt);
+        return;
+    }
+    _servicesFile = (fs::temp_directory_path() / ("marquet-bot-services-" + std::to_string(::getpid()) + ".json")).string();
+    std::ofstream(_servicesFile) << "{\"backend\": \"" << origin << "\"}\n";
+    ServiceSettings::SetOverrideFile(fs::path(_servicesFile));
+}
+
+bool PlayerBot::GoTo(const std::string& tab, const std::string& scene) {
+    BeginStep("to " + scene);
+    return TapUntil("the " + scene, [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a guide page on the way to " + scene);
+        return v.Named(tab, 3);
+    }, [&] { return SceneShown(scene) && !EventShown(); }, 60 * 120, 20);
+}
+
+
+bool PlayerBot::CraftInTownShop(const std::string& shopButton, engine::TimeSpan away) {
+    BeginStep("into the shop " + shopButton);
+    if (!TapUntil("the shop's menu", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("the shop's first event");
+        return v.Named(shopButton, 2);
+    }, [&] { return Look().Named("MakingButton") != nullptr && !EventShown(); }, 60 * 60, 20))
+        return false;
+    Step(20);
+    BeginStep("the products of " + shopButton);
+    if (!TapUntil("the product list", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a guide page in the shop");
+        return v.Named("MakingButton");
+    }, [&] { return Look().Named("MakingButton") == nullptr && !EventShown(); }, 60 * 30, 20))
+        return false;
+    Step(20);
+    if (EventShown()) PlayThroughEvent("a guide page in the shop");
+    // The first product offered: a tap shows it, a second picks it; then the amount's window.
+    BeginStep("a product of " + shopButton);
+    if (!TapUntil("the product's details", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a guide page in the product list");
+        return v.Named("Touch");
+    }, [&] { return Look().Named("StartButton") != nullptr; }, 60 * 20, 12))
+        return false;
+    Step(20);
+    BeginStep("making at " + shopButton);
+    if (!TapUntil("the work started", [&](const ScreenView& v) { return v.Named("StartButton"); },
+                  [&] { return Look().Named("TapScreen") != nullptr || EventShown(); }, 60 * 10, 12))
+        return false;
+    // A few taps on the work speed it up; then the player leaves the app and comes back later.
+    for (int taps = 0, frames = 0; taps < 5 && frames < 60 * 20 && ok(); frames += 8) {
+        if (EventShown()) {
+            PlayThroughEvent("a guide page on the work");
+            continue;
+        }
+        const ScreenView v = Look();
+        if (v.Named("OkButton")) break;
+        if (const Target* t = v.Named("TapScreen")) {
+            Tap(*t);
+            ++taps;
+        }
+        Step(6);
+    }
+    BeginStep("away from " + shopButton);
+    LeaveFor(away);
+    BeginStep("receiving at " + shopButton);
+    if (!TapUntil("the product received", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a page after the work");
+        if (const Target* t = v.Named("OkButton")) return t;
+        return v.Named("TapScreen");
+    }, [&] { return Look().Named("MakingButton") != nullptr && !EventShown(); }, 60 * 60, 12))
+        return false;
+    BeginStep("leaving " + shopButton);
+    return TapUntil("the town map", [&](const ScreenView& v) -> const Target* {
+        if (EventShown()) PlayThroughEvent("a page on leaving the shop");
+        return v.Named("CloseButton");
+    }, [&] { return Look().Named(shopButton, 2) != nullptr && !EventShown(); }, 60 * 30, 20);
 }
 
 } // namespace play

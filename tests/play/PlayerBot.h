@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -119,14 +120,57 @@ public:
     // The checks run after every step; a violation becomes the failure.
     void CheckInvariants();
 
+    // ---- Town, letters, menu and transfer: each plays one errand through the screens ----
+    // Taps the tab bar's `tab` until `scene` is shown, playing through any guide page on the way.
+    bool GoTo(const std::string& tab, const std::string& scene);
+    // Whatever dialog, guide page or tutorial stands in the way is answered with its first or
+    // OK button; true when something was answered.
+    bool Dismiss();
+    // One crafting job in the town: the shop's button on the map, its first event, the first
+    // product its list offers, the taps on the work, then away for `away` on the clock, back to
+    // the shop and the product received. Ends on the map with the shop screen closed.
+    bool CraftInTownShop(const std::string& shopButton, engine::TimeSpan away);
+    // The post box, the first letter in it, and its item choice: each item tapped once to read
+    // its name, the one the letter asks for (its coloured words), when held, given by a second
+    // tap, the dialogs after it answered. True when given; false with `wish` set to the asked
+    // item's name when none is held (the windows closed again, the run going on).
+    bool AnswerFirstLetter(std::string& wish);
+    // The menu's letter records: the list (its texts returned through `shown`), the first record
+    // opened, turned to its thanks and closed again, back on the menu.
+    bool ReadLetterRecords(std::vector<std::string>& shown);
+    // The menu's settings: the music slider dragged to its left end and vibration switched off,
+    // the window closed.
+    bool MuteMusicAndVibration();
+    // The menu's transfer window (support, data transfer): an upload, waited for over the
+    // network; the pass code its message shows comes back through `code`. Back on the menu.
+    bool UploadForTransfer(std::string& code);
+    // Launches after this one use the backend at `origin` (as the binary's service settings
+    // file does); empty for the content's own settings.
+    void UseBackend(const std::string& origin);
+    // Sweeps the items lying on the quest's ground (seen by their "item_" names) with a short
+    // stroke over each, a stroke never starting on a button.
+    void SweepDrops();
+    // Keeps the store selling until `done` holds, for at most `maxMinutes` of game time: guide
+    // pages and dialogs answered, the rank-up pressed when shown, an empty table filled with the
+    // first item its picker offers, passers-by called in, coins swept.
+    bool SellUntil(const std::string& goal, const std::function<bool()>& done, double maxMinutes);
+    // The texts shown inside the shown object called `name`, in tree order.
+    std::vector<std::string> TextsIn(std::string_view name) const;
+    // Steps with real time passing too, for answers that come over the loopback network.
+    bool WaitForNetwork(const std::string& goal, const std::function<bool()>& reached, double seconds = 20);
+
 private:
     void Fail(const std::string& why);
+    // Money banked and money earned but not yet picked up.
+    std::int64_t HeldMoney() const;
 
     std::unique_ptr<engine::testing::TestRuntime> _rt;
     std::string _step = "start";
     std::string _failure;
     double _gameSeconds = 0;
     bool _launched = false;
+    std::string _servicesFile;
+    std::optional<std::int64_t> _heldBeforePause;
 };
 
 } // namespace play

@@ -271,7 +271,10 @@ bool BuyTableUpgrades(PlayerBot& bot) {
             if (money() == before) break;
         }
     }
-    return bot.TapUntil("the store again", [](const ScreenView& v) { return v.Named("CloseButton"); },
+    return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
+            if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            return v.Named("CloseButton");
+        },
                         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
                         600, 20);
 }

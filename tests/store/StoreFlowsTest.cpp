@@ -1,6 +1,8 @@
 #include "store/StoreSceneFixture.h"
 
 #include "store/ItemBonusActivateMessage.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/RecordingHaptics.h"
 #include "store/adviser/AdviserMenuWindow.h"
 
 namespace {
@@ -152,6 +154,81 @@ TEST_F(StoreFlowsTest, AFeverEndingDuringTheRankUpStoryLeavesTheMusicToTheStoryU
     ASSERT_TRUE(PlayUntil([] { return Save::Store().GetRank().IntValue() == 2; }));
     Step(3);
     EXPECT_EQ(audio().musicClip(), "bgm_store");
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+// What the player's hands do, played by pointer: an item put on a table and a table bought buzz,
+// as does each sale at the store, but only while the setting is on; turning it on mid-visit
+// counts from the next action.
+TEST_F(StoreFlowsTest, PuttingAnItemASaleAndATableBoughtVibrateOnlyWhileTheSettingIsOn) {
+    using engine::HapticPreset;
+    Save::Store().SetMoney(Money(5000));
+    Save::Items().SetStock(1, 10);
+    Save::Items().SetStock(2, 10);
+    TutorialPlayer::SetPlayed(Kind::TableUpgrade);
+    Save::Config().SetVibration(false);
+    OpenStore();
+    auto& haptics = dynamic_cast<engine::RecordingHaptics&>(engine::Haptics());
+    auto* adviser = Find<StoreAdviser>();
+    ASSERT_NE(adviser, nullptr);
+
+    struct Case {
+        bool on;
+        int table;  // empty, and the last one standing before the purchase
+        std::vector<HapticPreset> put, sale, bought;
+    };
+    const Case cases[] = {
+        {false, 1, {}, {}, {}},
+        {true, 2, {HapticPreset::Low}, {HapticPreset::Low}, {HapticPreset::Middle}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.on);
+        Save::Config().SetVibration(c.on);
+        haptics.Clear();
+        const auto since = [&haptics] {
+            std::vector<HapticPreset> played = haptics.Played();
+            haptics.Clear();
+            return played;
+        };
+
+        ASSERT_TRUE(Table(c.table)->gameObject()->activeInHierarchy());
+        TapAnything(Table(c.table));
+        ASSERT_TRUE(rt->StepUntil([this, &c] { return CellOf(c.table) != nullptr; }, 60));
+        Step(10);
+        TapAnything(CellOf(c.table));
+        Step(5);
+        TapAnything(CellOf(c.table));
+        rt->StepUntil([this] { return !Find<SellingItemSelectWindow>(); }, 60);
+        ASSERT_EQ(Save::StoreTables().GetItem(c.table).first, c.table);
+        EXPECT_EQ(since(), c.put);
+
+        MessageSystem::Publish(SalesMessage::Create(Sales(Money(10), {}, {}), c.table, SalesMessage::SituationKind::AtStore));
+        Step(5);
+        EXPECT_EQ(since(), c.sale);
+
+        const int level = Save::Store().GetTableLevel().IntValue();
+        TapAnything(adviser);
+        ASSERT_TRUE(rt->StepUntil([&] { return adviser->IsWindowOpen(); }, 30));
+        Step(12);
+        AdviserMenuWindow* menu = Find<AdviserMenuWindow>();
+        ASSERT_NE(menu, nullptr);
+        TapAnything(menu->tableButton());
+        TableUpgradeWindow* window = nullptr;
+        ASSERT_TRUE(rt->StepUntil([&] { return (window = Find<TableUpgradeWindow>()) && window->windowController()->IsOpened(); }, 30));
+        Step(12);
+        TapAnything(window->tableUpgradeButton());
+        ASSERT_EQ(Save::Store().GetTableLevel().IntValue(), level + 1);
+        EXPECT_EQ(since(), c.bought);
+
+        // Both windows closed by their buttons, back to the store.
+        Step(12);
+        TapAnything(window->closeButton());
+        ASSERT_TRUE(rt->StepUntil([this] { return !Find<TableUpgradeWindow>(); }, 60));
+        Step(12);
+        TapAnything(menu->closeButton());
+        ASSERT_TRUE(rt->StepUntil([&] { return !adviser->IsWindowOpen(); }, 60));
+        Step(12);
+    }
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 

@@ -1,11 +1,65 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/device/DeviceInfo.h"
+#include "engine/l10n/Localization.h"
+#include "engine/sdl/SdlApp.h"
+#include "foundation/LocalizedString.h"
 #include "store/StoreSceneFixture.h"
 
 namespace {
 
 using namespace store_scene_testing;
-using StoreScenePlayTest = StoreSceneFixture;
 
-TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOneOnTableOneAndSellsIt) {
+// The scripted runs in each language, drawn by the desktop front end (offscreen), with pictures of
+// what they pass through left in the test's working folder for a person to look at.
+class StoreScenePlayTest : public StoreSceneFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        StoreSceneFixture::SetUp();
+        const bool english = std::string(GetParam()) == "en";
+        // A phone in that language: a first game takes the phone's language.
+        engine().Service<engine::DeviceInfo>().SetSystemLanguage(english ? engine::SystemLanguage::English
+                                                                         : engine::SystemLanguage::Japanese);
+        Save::Config().SetLanguage(english ? Korvane::Scripts::System::Language::English
+                                           : Korvane::Scripts::System::Language::Japanese);
+        engine::L10n().SetCurrentLanguage(english ? "English" : "Japanese");
+        engine::sdl::SdlApp::Options options;
+        options.offscreen = true;
+        app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+    }
+    void TearDown() override {
+        app.reset();
+        StoreSceneFixture::TearDown();
+    }
+    // Writes the frame and checks it is a picture, not an empty or flat frame.
+    void Shot(const std::string& name) {
+        const std::filesystem::path png =
+            std::filesystem::current_path() / ("screenshot-store-play-" + name + "-" + GetParam() + ".png");
+        std::string error;
+        ASSERT_TRUE(app->Screenshot(png, &error)) << error;
+        SDL_Surface* surface = IMG_Load(png.string().c_str());
+        ASSERT_NE(surface, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < rgba->h; y += 4) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            for (int x = 0; x < rgba->w; x += 4) colours.insert(row[x]);
+        }
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(surface);
+        EXPECT_GT(colours.size(), 64u) << name;
+    }
+
+    std::unique_ptr<engine::sdl::SdlApp> app;
+};
+
+TEST_P(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOneOnTableOneAndSellsIt) {
     EnterFirstGame();
     // No tab bar of its own: the opening story plays first, then the guide question.
     MessageWindow* dialog = NextDialog();
@@ -25,10 +79,14 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
         window = Find<SellingItemSelectWindow>();
         return window && window->windowController()->IsOpened() && CellOf(1);
     }, 60));
-    // A first tap frames item 1, the second puts it on the table: all 5 units.
+    Step(20);
+    Shot("selling-item-window");
+    // A first tap frames item 1 and shows it in the window's information panel, the second puts
+    // it on the table: all 5 units.
     TapAnything(CellOf(1));
     ASSERT_TRUE(CellOf(1)->IsFramed());
-    Step(5);
+    Step(20);
+    Shot("item-information");
     TapAnything(CellOf(1));
     rt->StepUntil([this] { return !Find<SellingItemSelectWindow>(); }, 60);
     EXPECT_EQ(Save::StoreTables().GetItem(1), std::make_pair(1, 5));
@@ -48,7 +106,7 @@ TEST_F(StoreScenePlayTest, AFirstGameFromAnEmptyFolderPlaysTheOpeningPutsItemOne
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
-TEST_F(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscapedThenBuysATable) {
+TEST_P(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscapedThenBuysATable) {
     TutorialPlayer::DisableTutorials();
     Save::Log().SetNotificationRequested(true);
     Save::Player().SetName("<b>Mia</b>");
@@ -105,11 +163,13 @@ TEST_F(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscaped
     EXPECT_EQ(Save::Store().GetMoney().IntValue(), money - 300);
     EXPECT_TRUE(Table(2)->gameObject()->activeSelf());
     EXPECT_EQ(window->upgradeText()->text(), "2 -> 3");
+    Step(60);
+    Shot("table-upgrade-window");
     EXPECT_EQ(fromAway(), 1);
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
-TEST_F(StoreScenePlayTest, AFullGaugeStartsTheFeverWithItsStoryAndMusicThenRankTwoByTheButton) {
+TEST_P(StoreScenePlayTest, AFullGaugeStartsTheFeverWithItsStoryAndMusicThenRankTwoByTheButton) {
     TutorialPlayer::DisableTutorials();
     Save::Log().SetNotificationRequested(true);
     Save::Store().SetFeverPoint(Korvane::Scripts::Scenes::Common::FeverPoint(1000));
@@ -157,6 +217,14 @@ TEST_F(StoreScenePlayTest, AFullGaugeStartsTheFeverWithItsStoryAndMusicThenRankT
     Step(5);
     TapAnything(rankUp->button());
     TapAnything(rankUp->button());  // a second tap while it leaves does nothing more
+    // The banner mid-play, its band open over the dimmed store.
+    ASSERT_TRUE(rt->StepUntil([this] {
+        for (auto* e : engine().scenes().FindObjectsByType<RankUpEffect>())
+            if (e->gameObject()->activeInHierarchy()) return true;
+        return false;
+    }, 60));
+    Step(50);
+    Shot("rank-up");
     ASSERT_TRUE(PlayUntil([] { return Save::Store().GetRank().IntValue() == 2; }, 60 * 60))
         << ::testing::PrintToString(events);
     ASSERT_TRUE(PlayUntil([this] { return NoEventPlays(); }));
@@ -164,7 +232,16 @@ TEST_F(StoreScenePlayTest, AFullGaugeStartsTheFeverWithItsStoryAndMusicThenRankT
     EXPECT_EQ(Count("story_2"), 1);
     EXPECT_EQ(audio().musicClip(), "bgm_store");
     EXPECT_TRUE(Find<StoreSceneManager>()->canShowBackgroundSaleResult());
+
+    // A tap on a table with its item opens the table panel (once the achievement notices are gone).
+    Step(60 * 6);
+    TapAnything(Table(1));
+    Step(20);
+    EXPECT_TRUE(Table(1)->IsSelected());
+    Shot("table-panel");
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreScenePlayTest, ::testing::Values("ja", "en"));
 
 } // namespace

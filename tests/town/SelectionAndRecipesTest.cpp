@@ -195,6 +195,35 @@ TEST_F(RecipePurchaseTest, ShortOfMoneyOrAlreadyBoughtAsksNothing) {
     EXPECT_EQ(Save::Store().GetMoney().IntValue(), 299);
 }
 
+// Two taps on one row open two dialogs: answering both buys the recipe once, for its price once.
+TEST_F(RecipePurchaseTest, TwoDialogsOfOneRecipeBuyItOnce) {
+    Save::Store().SetMoney(Money(1000));
+    auto first = Start(10);
+    auto second = Start(10);
+    Step(12);
+    auto dialogs = engine().scenes().FindObjectsByType<Korvane::Scripts::UI::MessageWindow>();
+    ASSERT_EQ(dialogs.size(), 2u);
+    std::vector<CustomButton*> actions;
+    for (auto* dialog : dialogs) {
+        for (auto* b : dialog->gameObject()->GetComponentsInChildren<CustomButton>()) {
+            if (b->gameObject()->name() == "ActionButton") actions.push_back(b);
+        }
+    }
+    ASSERT_EQ(actions.size(), 2u);
+    // The dialogs lie on one another: the same spot answers the top one, then the one below.
+    const auto at = ScreenOf(actions[0]);
+    TapAt(at);
+    Step(11);
+    EXPECT_EQ(engine().scenes().FindObjectsByType<Korvane::Scripts::UI::MessageWindow>().size(), 1u);
+    TapAt(at);
+    Step(11);
+    ASSERT_TRUE(first.IsCompleted());
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_NE(first.GetResult(), second.GetResult()) << "one of them buys";
+    EXPECT_TRUE(Save::Recipes().IsPurchased(10));
+    EXPECT_EQ(Save::Store().GetMoney().IntValue(), 700);
+}
+
 TEST_F(RecipePurchaseTest, CancellingBuysNothing) {
     Save::Store().SetMoney(Money(1000));
     auto buying = Start(10);

@@ -72,10 +72,6 @@ TEST_F(TownSceneTest, ButtonsFollowTheRankAndMarksTheFirstEvent) {
 
 // The mark goes with the first tap, before the shop's first event has even ended.
 TEST_F(TownSceneTest, TheFirstTapClearsTheNewMark) {
-#if defined(MARQUET_SANITIZED)
-    // The shop screen this tap opens leaves a subscription cycle behind (being tracked down).
-    GTEST_SKIP() << "leak under investigation";
-#endif
     auto* town = ShowTown();
     auto* button = ShopButtonOf(1);
     ASSERT_TRUE(button->newMark()->activeSelf());

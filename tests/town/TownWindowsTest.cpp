@@ -6,6 +6,7 @@
 #include "data/rules/ShopFriendship.h"
 #include "data/rules/StoreRank.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "foundation/ColorPicker.h"
 #include "foundation/MessageSystem.h"
 #include "foundation/StringExtensions.h"
@@ -118,6 +119,47 @@ TEST_F(TownWindowsTest, TheProductListTintsShortProductsAndDecidesOnlyWhatTheSto
     FirstRow()->Setup({Korvane::Scripts::MasterData::MD::Item().GetData(5)});
     EXPECT_FALSE(info->gameObject()->activeSelf()) << "the stew's slot shows the tart now";
     EXPECT_FALSE(FirstRow()->buttons()[0]->selectedFrame()->activeSelf());
+}
+
+// Each product slot shows how far its product is from its sales bonus, and a slot set up again
+// shows its new product's progress, not the old one's.
+TEST_F(TownWindowsTest, TheProductSlotsShowEachProductsWayToItsSalesBonus) {
+    for (int id : {10, 12, 16}) Save::Recipes().SetPurchased(id, true);
+    Save::Items().SetSoldCount(6, 2);   // stew, norm 5
+    Save::Items().SetSoldCount(5, 25);  // tart, norm 20, past it but not yet enabled
+    Save::Items().SetSoldCount(8, 5);   // jam, norm 5, its bonus on
+    Save::Items().SetBonusEnabled(8, true);
+    auto* select = MakingItemSelectWindow::Create(root->transform());
+    select->Open(Shop(1));
+    Step(12);
+    const auto& slots = FirstRow()->buttons();
+    ASSERT_EQ(slots.size(), 4u);
+    struct Progress {
+        const char* text;
+        bool gaugeShown;
+        float value;
+    };
+    const std::vector<Progress> expected{{"2/5", true, 0.4f}, {"20/20", true, 1.0f}, {"", false, 0}};
+    auto check = [](const MakingItemListCellButton* slot, const Progress& p, const std::string& where) {
+        const BonusNormDisplayer* bonus = slot->bonusNormDisplayer();
+        ASSERT_NE(bonus, nullptr) << where;
+        const auto* gauge = bonus->gameObject()->GetComponentInChildren<engine::Slider>(true);
+        const auto* label = bonus->gameObject()->GetComponentInChildren<engine::Label>(true);
+        ASSERT_NE(gauge, nullptr) << where;
+        ASSERT_NE(label, nullptr) << where;
+        EXPECT_EQ(label->text(), p.text) << where;
+        EXPECT_EQ(gauge->gameObject()->activeSelf(), p.gaugeShown) << where;
+        if (p.gaugeShown) {
+            EXPECT_NEAR(gauge->value(), p.value, 1e-5f) << where;
+        }
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) check(slots[i].get(), expected[i], "slot " + std::to_string(i));
+
+    // The finished jam's slot reused for the stew shows the stew's way again.
+    FirstRow()->Setup({Korvane::Scripts::MasterData::MD::Item().GetData(8),
+                       Korvane::Scripts::MasterData::MD::Item().GetData(6)});
+    check(slots[0].get(), expected[2], "reused slot 0");
+    check(slots[1].get(), expected[0], "reused slot 1");
 }
 
 // A tap on a new recipe clears its mark for good, also when the purchase is then cancelled; a

@@ -20,6 +20,7 @@ void MakingItemListCellButton::SetParts(const Parts& parts) {
     _button = parts.button;
     _selectedFrame = parts.selectedFrame;
     _canvasGroup = parts.canvasGroup;
+    _bonusNormDisplayer = parts.bonusNormDisplayer;
 }
 
 void MakingItemListCellButton::Awake() {
@@ -48,6 +49,7 @@ void MakingItemListCellButton::Setup(const MasterData::ItemData& itemData) {
     }
     _recipeData = &MasterData::MD::Recipe().GetDataByItemId(_itemData.Id());
     if (_informationDisplayer) _informationDisplayer->Display(_itemData);
+    if (_bonusNormDisplayer) _bonusNormDisplayer->Display(_itemData);
     if (_button) _button->Enable();
     if (_canvasGroup) _canvasGroup->SetAlpha(1);
     if (_iconImage) _iconImage->SetColor(MaterialsInStock() ? Available : Short);

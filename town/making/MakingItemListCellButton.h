@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/CustomMonoBehaviour.h"
 #include "foundation/ui/CustomButton.h"
+#include "store/windows/BonusNormDisplayer.h"
 
 namespace Korvane::Scripts::Scenes::Store {
 
@@ -32,6 +33,7 @@ public:
         UI::CustomButton* button;
         engine::GameObject* selectedFrame;
         engine::CanvasGroup* canvasGroup;
+        BonusNormDisplayer* bonusNormDisplayer = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -39,6 +41,7 @@ public:
     UI::CustomButton* button() const { return _button.get(); }
     engine::GameObject* selectedFrame() const { return _selectedFrame.get(); }
     engine::Image* iconImage() const { return _iconImage.get(); }
+    BonusNormDisplayer* bonusNormDisplayer() const { return _bonusNormDisplayer.get(); }
 
 protected:
     void Awake() override;
@@ -53,6 +56,7 @@ private:
     engine::Ref<UI::CustomButton> _button;
     engine::Ref<engine::GameObject> _selectedFrame;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<BonusNormDisplayer> _bonusNormDisplayer;
     MasterData::ItemData _itemData = MasterData::ItemData::Empty();
     const MasterData::RecipeData* _recipeData = nullptr;
 };

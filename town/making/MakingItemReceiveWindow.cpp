@@ -1,5 +1,6 @@
 #include "town/making/MakingItemReceiveWindow.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ std::unique_ptr<engine::GameObject> BuildWindow() {
     auto* window = root->AddComponent<MakingItemReceiveWindow>();
     TownLayout::Line(w.panel, "Title", {0, 270}, {480, 60}, 38, "ShopMakingTimeDisplayer/Complete");
     UI::CustomButton* close = TownLayout::CloseButton(w.panel, {292, 292});
-    engine::RectTransform* icons = ShellLayout::Node(w.panel, "Icons", {0, 200}, {IconStep * MakingItemReceiveWindow::IconsPerRow, 10});
+    engine::RectTransform* icons = ShellLayout::Node(w.panel, "Icons", {0, -10}, {IconStep * MakingItemReceiveWindow::IconsPerRow, 10});
     engine::Image* icon = TownLayout::Icon(icons, "ReceiveItemIcon", {0, 0}, {IconSize, IconSize});
     auto* iconTemplate = icon->gameObject()->AddComponent<ReceiveItemIcon>();
     iconTemplate->SetIcon(icon);
@@ -74,13 +75,19 @@ void MakingItemReceiveWindow::Awake() {
 
 void MakingItemReceiveWindow::Open(const std::vector<int>& itemIds) {
     if (_iconTemplate && _iconsNode) {
-        const float left = -IconStep * (IconsPerRow - 1) / 2.0f;
-        for (std::size_t i = 0; i < itemIds.size(); ++i) {
+        // Rows centred under one another, the block centred in the window.
+        const int count = static_cast<int>(itemIds.size());
+        const int rows = (count + IconsPerRow - 1) / IconsPerRow;
+        const float top = IconStep * static_cast<float>(rows - 1) / 2.0f;
+        for (int i = 0; i < count; ++i) {
             auto* icon = engine::Instantiate(*_iconTemplate, _iconsNode.get(), false);
-            const int column = static_cast<int>(i) % IconsPerRow;
-            const int row = static_cast<int>(i) / IconsPerRow;
-            icon->rectTransform()->SetAnchoredPosition({left + IconStep * static_cast<float>(column), -IconStep * static_cast<float>(row)});
-            icon->Setup(itemIds[i]);
+            const int column = i % IconsPerRow;
+            const int row = i / IconsPerRow;
+            const int inRow = std::min(IconsPerRow, count - row * IconsPerRow);
+            const float left = -IconStep * static_cast<float>(inRow - 1) / 2.0f;
+            icon->rectTransform()->SetAnchoredPosition(
+                {left + IconStep * static_cast<float>(column), top - IconStep * static_cast<float>(row)});
+            icon->Setup(itemIds[static_cast<std::size_t>(i)]);
             icon->gameObject()->SetActive(true);
         }
     }

@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ShellLayout.h"
 #include "foundation/ui/TemplateLayout.h"
+#include "store/StoreLayout.h"
+#include "store/windows/BonusNormDisplayer.h"
 #include "town/TownLayout.h"
 #include "town/making/MakingAmountCounter.h"
 #include "town/making/MakingDetailWindow.h"
@@ -31,9 +33,10 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr engine::Color Gold = engine::Color::FromRgba32(232, 185, 58);
-constexpr float CellHeight = 150;
+constexpr float CellHeight = 184;
+constexpr float ListHeight = 450;
 constexpr float SlotWidth = 150;
-constexpr float SlotIcon = 112;
+constexpr float SlotIcon = 100;
 constexpr int MaterialSlots = 3;
 constexpr float MaterialSpacing = 190;
 
@@ -78,20 +81,25 @@ std::unique_ptr<GameObject> BuildCell() {
         RectTransform* slot = ShellLayout::Node(rt, "Button" + std::to_string(j + 1),
                                                 {SlotWidth * (static_cast<float>(j) - 1.5f), 0}, {SlotWidth - 8, CellHeight - 8});
         auto* group = slot->gameObject()->AddComponent<engine::CanvasGroup>();
-        RectTransform* frame = ShellLayout::Node(slot, "SelectedFrame", {0, 10}, {SlotIcon + 24, SlotIcon + 24});
-        engine::Image* frameImage = ShellLayout::Picture(frame, "ui_gauge_frame", true);
-        frameImage->SetColor(Gold);
-        frameImage->SetRaycastTarget(false);
+        // A light tile under the product takes its taps; the gold frame of the selection lies on it.
         RectTransform* touch = ShellLayout::Node(slot, "Touch", {0, 0}, {SlotWidth - 8, CellHeight - 8});
         auto* touchImage = ShellLayout::Picture(touch, "white_chip");
-        touchImage->SetColor({1, 1, 1, 0.01f});
         auto* button = touch->gameObject()->AddComponent<UI::CustomButton>();
         button->SetImage(touchImage);
         button->SetChangeColorOnPressed(false);
-        engine::Image* icon = TownLayout::Icon(slot, "Icon", {0, 10}, {SlotIcon, SlotIcon});
-        engine::Label* name = TownLayout::Line(slot, "Name", {0, -58}, {SlotWidth, 30}, 20);
+        RectTransform* frame = ShellLayout::Node(slot, "SelectedFrame", {0, 30}, {SlotIcon + 20, SlotIcon + 20});
+        engine::Image* frameImage = ShellLayout::Picture(frame, "ui_window_frame", true);
+        frameImage->SetColor(Gold);
+        frameImage->SetRaycastTarget(false);
+        engine::Image* icon = TownLayout::Icon(slot, "Icon", {0, 30}, {SlotIcon, SlotIcon});
+        engine::Label* name = TownLayout::Line(slot, "Name", {0, -42}, {SlotWidth, 44}, 17);
+        RectTransform* norm = ShellLayout::Node(slot, "BonusNorm", {0, -76}, {SlotWidth - 8, 16});
+        engine::Slider* gauge = StoreLayout::Gauge(norm, "Gauge", {-28, 0}, {80, 12});
+        engine::Label* normLabel = TownLayout::Line(norm, "Norm", {42, 0}, {58, 18}, 14);
+        auto* bonus = norm->gameObject()->AddComponent<BonusNormDisplayer>();
+        bonus->SetParts(gauge, normLabel);
         auto* cellButton = slot->gameObject()->AddComponent<MakingItemListCellButton>();
-        cellButton->SetParts({Facts(slot->gameObject(), icon, name), icon, button, frame->gameObject(), group});
+        cellButton->SetParts({Facts(slot->gameObject(), icon, name), icon, button, frame->gameObject(), group, bonus});
         buttons.push_back(cellButton);
     }
     root->AddComponent<MakingItemListCell>()->SetButtons(buttons);
@@ -104,7 +112,7 @@ std::unique_ptr<GameObject> BuildSelectWindow() {
     auto* window = root->AddComponent<MakingItemSelectWindow>();
     TownLayout::Line(w.panel, "Title", {0, 440}, {480, 60}, 38, "Town/SelectTitle");
     UI::CustomButton* close = TownLayout::CloseButton(w.panel, {282, 452});
-    ScrollerController* scroller = TownLayout::List(w.panel, "MakingItemList", {0, 170}, {620, 2 * CellHeight + 150});
+    ScrollerController* scroller = TownLayout::List(w.panel, "MakingItemList", {0, 170}, {620, ListHeight});
     auto* list = scroller->gameObject()->AddComponent<MakingItemList>();
     list->SetScroller(scroller);
 
@@ -112,7 +120,10 @@ std::unique_ptr<GameObject> BuildSelectWindow() {
     ShellLayout::Picture(info, "ui_plate", true)->SetColor({1, 1, 1, 0.25f});
     engine::Image* icon = TownLayout::Icon(info, "Icon", {-220, 118}, {110, 110});
     engine::Label* name = TownLayout::Line(info, "Name", {70, 138}, {420, 46}, 32);
-    engine::Label* stock = TownLayout::Line(info, "Stock", {70, 94}, {420, 36}, 24);
+    // The stock is drawn in white, so it sits on a plate like the materials' stocks.
+    RectTransform* stockPlate = ShellLayout::Node(info, "StockPlate", {70, 92}, {120, 36});
+    ShellLayout::Picture(stockPlate, "ui_plate", true)->SetRaycastTarget(false);
+    engine::Label* stock = TownLayout::Line(stockPlate, "Stock", {0, 0}, {110, 32}, 24);
     ItemInformationDisplayer* facts = Facts(info->gameObject(), icon, name);
     facts->SetStockLabel(stock);
     Common::MakingInformationDisplayer* needs = Needs(info, -30, -148);

@@ -143,7 +143,7 @@ std::unique_ptr<GameObject> BuildMakingWindow() {
     Rect(result, PanelSize);
     engine::Label* caption = Text(result, "ResultLabel", ResultSize, {0, ResultY}, 52,
                                   StringExtensions::Localized("ShopMakingTimeDisplayer/Complete"));
-    engine::Label* name = Text(panel, "ResultItemName", NameSize, {0, -20}, 38);
+    engine::Label* name = Text(panel, "ResultItemName", NameSize, {0, NameY}, 38);
 
     UI::CustomButton* close = Button(panel, "CloseButton", "ui_button_secondary", CloseSize, ClosePosition, "×");
     UI::CustomButton* cancel = Button(panel, "CancelButton", "ui_button_secondary", ButtonSize, {0, ButtonY},

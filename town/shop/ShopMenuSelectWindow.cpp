@@ -158,9 +158,10 @@ void ShopMenuSelectWindow::OpenRecipeListWindow() {
     if (!_shopData) return;
     auto* window = Store::RecipeListWindow::Create(WindowParent());
     engine::Ref<ShopMenuSelectWindow> self(this);
+    // Also ended with this window: a list that goes unclosed would keep its operator alive.
     window->OnWillCloseAsObservable().Take(1).Subscribe([self](engine::Unit) {
         if (self) self->RedrawRecipeDisplay();
-    });
+    }).AddTo(this);
     window->Open(*_shopData);
 }
 

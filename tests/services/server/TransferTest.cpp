@@ -178,6 +178,25 @@ TEST_F(TransferTest, AnExpiredCodeGivesWayToANewOne) {
     EXPECT_FALSE(Await(Server().CheckBackupTransferred()));
 }
 
+// The service's refusals reach the device as failures: too many searches from one account hide
+// even a live code until the minute is over.
+TEST_F(TransferTest, ASearchRefusedForItsRateFindsNothingUntilTheMinuteIsOver) {
+    ASSERT_TRUE(Login());
+    ASSERT_TRUE(Await(Server().SendBackup()));
+    const std::string code = std::get<0>(Save::Log().GetLastUploadedBackupData());
+    const std::string data = Save::ReadByteStringJson();
+
+    StartDevice();
+    ASSERT_TRUE(Login());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(std::get<0>(Await(Server().ReceiveBackup("ZZZZZZ"))), "");
+    EXPECT_EQ(Await(Server().ReceiveBackup(code)), std::make_tuple(std::string(), std::string(), engine::DateTime::MinValue()))
+        << "the eleventh search in a minute is refused";
+    Advance(engine::TimeSpan::FromMinutes(1));
+    const auto [found, received, created] = Await(Server().ReceiveBackup(code));
+    EXPECT_EQ(found, code);
+    EXPECT_EQ(received, data);
+}
+
 // Answers the client must take as one failure whatever they hold.
 TEST_F(TransferTest, StrangeAnswersAreFailures) {
     httplib::Server fake;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "store/adviser/StoreMaster.h"
 #include "store/interiors/InteriorListWindow.h"
 #include "store/interiors/InteriorTemplates.h"
+#include "store/windows/TableUpgradeWindow.h"
 #include "foundation/StringExtensions.h"
 #include "store/StoreSaveUtility.h"
 #include "story/TutorialPlayer.h"
@@ -29,6 +31,8 @@ using Korvane::Scripts::SaveData::Save;
 using Korvane::Scripts::Scenes::Common::StoreRank;
 using Korvane::Scripts::Scenes::Common::TutorialPlayer;
 using Korvane::Scripts::Scenes::Main::MessageSystem;
+
+namespace UI = Korvane::Scripts::UI;
 
 constexpr engine::Vector3 Spot{-290, 96, 0};
 // Eight frames a dance step, so the steps end on frames.
@@ -46,6 +50,7 @@ protected:
         AdviserTemplates::Register();
         InteriorTemplates::Register();
         Korvane::Scripts::Scenes::Menu::RecordWindow::RegisterTemplate();
+        TableUpgradeWindow::RegisterTemplate();
         TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::Interior);
         Step();
     }
@@ -204,6 +209,61 @@ TEST_F(AdviserTest, TheMenuLocksInteriorsBelowRankTwoAndTheOtherEntriesWork) {
         engine::GameObject::Destroy(records->gameObject());
         menu->Close();
         Step(5);
+    }
+}
+
+// The adviser stands in the store's world, not under a canvas: the menu and every window it
+// opens beside itself must bring their own canvas, or they are neither drawn nor tapped.
+TEST_F(AdviserTest, EveryWindowTheMenuOpensBesideTheAdviserIsShownAboveItAndTakesItsTaps) {
+    struct Case {
+        const char* entry;
+        UI::CustomButton* (AdviserMenuWindow::*button)() const;
+        // The opened window's controller and close button.
+        std::function<std::pair<UI::WindowController*, UI::CustomButton*>()> opened;
+    };
+    const Case cases[] = {
+        {"records", &AdviserMenuWindow::recordButton,
+         [this]() -> std::pair<UI::WindowController*, UI::CustomButton*> {
+             auto* w = Find<Korvane::Scripts::Scenes::Menu::RecordWindow>();
+             return {w ? w->windowController() : nullptr, w ? w->closeButton() : nullptr};
+         }},
+        {"table upgrade", &AdviserMenuWindow::tableButton,
+         [this]() -> std::pair<UI::WindowController*, UI::CustomButton*> {
+             auto* w = Find<TableUpgradeWindow>();
+             return {w ? w->windowController() : nullptr, w ? w->closeButton() : nullptr};
+         }},
+        {"interiors", &AdviserMenuWindow::interiorButton,
+         [this]() -> std::pair<UI::WindowController*, UI::CustomButton*> {
+             auto* w = Find<InteriorListWindow>();
+             return {w ? w->GetComponent<UI::WindowController>() : nullptr, w ? w->closeButton() : nullptr};
+         }},
+    };
+    FinishTutorial();
+    TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::TableUpgrade);
+    Save::Store().SetRank(StoreRank(2));
+    StoreAdviser* adviser = Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        engine::Ref<AdviserMenuWindow> menu(adviser->OpenWindow());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->transform()->parent(), world());
+        Step(12);
+        Tap((menu.get()->*c.button)());
+        auto [controller, close] = c.opened();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(controller->IsOpened());
+        // The topmost thing under its close button is that button.
+        const auto hits = engine::EventSystem::Current().RaycastAll(ScreenOf(close));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().gameObject->transform()->IsChildOf(close->transform())) << hits.front().gameObject->name();
+        engine::Ref<UI::WindowController> window(controller);
+        Tap(close);
+        Step(30);
+        EXPECT_TRUE(!window || !window->IsOpened());
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(menu->gameObject()->activeInHierarchy()) << "the menu is back";
+        menu->Close();
+        Step(30);
     }
 }
 
