@@ -56,6 +56,14 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             bot.Step(20);
             continue;
         }
+        if (const Target* fill = v.Named("FillButton")) {
+            // A table's panel: topped up from storage, and closed.
+            bot.Tap(*fill);
+            bot.Step(10);
+            if (const Target* close = bot.Look().Named("CloseButton")) bot.Tap(*close);
+            bot.Step(20);
+            continue;
+        }
         if (const Target* t = v.Named("RankUpButton")) { bot.Tap(*t); bot.Step(30); continue; }
         if (const Target* t = v.Named("FeverButton", 1)) {
             bot.Tap(*t);
@@ -147,8 +155,9 @@ bool LetterWaiting(PlayerBot& bot) {
 
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
-    return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
+    return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) -> const Target* {
         if (bot.EventShown()) bot.PlayThroughEvent("a page on the way");
+        if (const Target* ok = v.Named("OkButton")) return ok;  // a notice in the way
         return v.Named(tab, 3);
     }, [&] { return bot.SceneShown(scene); }, 60 * 120, 20);
 }
@@ -205,6 +214,8 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
         if (bot.ok() && bot.gameMinutes() >= nextUpgrade && bot.Look().Named("MenuTab", 3) &&
             bot.Look().Named("StoreAdviser")) {
             if (!BuyTableUpgrades(bot)) break;
+            // Interiors with what the tables leave, once there are six of them.
+            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 20000)) break;
             nextUpgrade = bot.gameMinutes() + 3;
         }
         // Collecting when the stock is out, then the town with what it brought; the town on its

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstdio>
 #include <vector>
 
 #include "data/save/Save.h"
@@ -170,7 +169,6 @@ bool KeepShopsCrafting(PlayerBot& bot) {
                 continue;
             }
             const ScreenView v = bot.Look();
-            if (std::getenv("BOT_TRACE")) std::printf("TOWN shop %d started %d choice %d\n%s", shop, started, choice, v.Describe().c_str());
             const Target* tap = nullptr;
             const std::string slot = "Button" + std::to_string(choice);
             if ((tap = v.Named("OkButton"))) {
@@ -217,23 +215,24 @@ const Target* BuyIn(const ScreenView& v, std::string_view row) {
     return nullptr;
 }
 
-bool Trace() { return std::getenv("BOT_TRACE") != nullptr; }
 
-// The price a buy row shows ("12,000"), -1 when it shows none ("-" at the top level).
+// The amount a price label shows ("12,000<size=-4>G</size>"), -1 when it shows none ("-").
+int ShownPrice(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c == '<') break;
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? -1 : std::atoi(digits.c_str());
+}
+
+// The price a buy row shows, -1 at the top level.
 int PriceIn(const Target& buy) {
     engine::GameObject* row = buy.object->parent();
     if (!row) return -1;
-    for (const auto& child : row->children()) {
-        if (child->name() != "Price") continue;
-        for (auto* label : child->GetComponents<engine::Label>()) {
-            std::string digits;
-            for (char c : label->text()) {
-                if (c == '<') break;
-                if (c >= '0' && c <= '9') digits += c;
-            }
-            return digits.empty() ? -1 : std::atoi(digits.c_str());
-        }
-    }
+    for (const auto& child : row->children())
+        if (child->name() == "Price")
+            for (auto* label : child->GetComponents<engine::Label>()) return ShownPrice(label->text());
     return -1;
 }
 
@@ -267,7 +266,6 @@ bool BuyTableUpgrades(PlayerBot& bot) {
             }
             bot.Tap(*buy);
             bot.Step(20);
-            if (Trace()) std::printf("UPGRADE %s %d -> %d\n", row, before, money());
             if (money() == before) break;
         }
     }
@@ -277,6 +275,86 @@ bool BuyTableUpgrades(PlayerBot& bot) {
         },
                         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
                         600, 20);
+}
+
+namespace {
+
+// A piece in the interior list: its button, whether its tick shows it owned, and its price.
+struct Piece {
+    const Target* button;
+    bool owned;
+    int price;
+};
+
+std::vector<Piece> Pieces(const ScreenView& v) {
+    std::vector<Piece> out;
+    for (const auto& t : v.targets()) {
+        if (t.name != "Button" || !t.object->parent() || t.object->parent()->name() != "InteriorButton") continue;
+        Piece p{&t, false, -1};
+        for (const auto& child : t.object->children()) {
+            if (child->name() == "Check") p.owned = child->activeInHierarchy();
+            if (child->name() != "PricePlate") continue;
+            for (auto* label : child->GetComponentsInChildren<engine::Label>()) p.price = ShownPrice(label->text());
+        }
+        out.push_back(p);
+    }
+    return out;
+}
+
+} // namespace
+
+bool BuyInteriors(PlayerBot& bot, int keep) {
+    bot.BeginStep("interiors");
+    const auto money = [] { return Save::Store().GetMoney().IntValue(); };  // the counter on screen
+    const auto entry = [](const ScreenView& v) -> const Target* {
+        for (const auto& t : v.targets())
+            if (t.name == "InteriorButton") return &t;
+        return nullptr;
+    };
+    if (!bot.TapUntil("the adviser's menu", [](const ScreenView& v) { return v.Named("StoreAdviser"); },
+                      [&] { return bot.Look().Named("TableUpgradeButton") != nullptr || bot.EventShown(); }, 600, 20))
+        return false;
+    if (bot.EventShown() && !bot.PlayThroughEvent("the adviser's page")) return false;
+    if (entry(bot.Look())) {
+        if (!bot.TapUntil("the interior list", [&](const ScreenView& v) {
+                if (bot.EventShown()) bot.PlayThroughEvent("the interior list's guide");
+                return entry(v);
+            }, [&] { return bot.Look().Named("InteriorTab") != nullptr && !bot.EventShown(); }, 600, 20))
+            return false;
+        for (int tab = 0; tab < 4 && bot.ok(); ++tab) {
+            {
+                const ScreenView v = bot.Look();
+                std::vector<const Target*> tabs;
+                for (const auto& t : v.targets())
+                    if (t.name == "InteriorTab") tabs.push_back(&t);
+                std::sort(tabs.begin(), tabs.end(), [](auto a, auto b) { return a->screen.x < b->screen.x; });
+                if (tab >= static_cast<int>(tabs.size())) break;
+                bot.Tap(*tabs[static_cast<size_t>(tab)]);
+            }
+            bot.Step(20);
+            // The cheapest piece not owned yet, while the money above `keep` pays for it.
+            for (int bought = 0; bought < 6 && bot.ok(); ++bought) {
+                if (bot.EventShown()) bot.PlayThroughEvent("the interior list's page");
+                const ScreenView v = bot.Look();
+                const Piece* cheapest = nullptr;
+                const std::vector<Piece> pieces = Pieces(v);
+                for (const Piece& p : pieces)
+                    if (!p.owned && p.price > 0 && (!cheapest || p.price < cheapest->price)) cheapest = &p;
+                if (!cheapest || money() - cheapest->price < keep) break;
+                const int before = money();
+                bot.Tap(*cheapest->button);
+                bot.Step(30);
+                if (!Answer(bot, "the purchase", "ActionButton")) return false;
+                bot.Step(20);
+                if (money() == before) break;
+            }
+        }
+    }
+    return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
+            if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            return v.Named("CloseButton");
+        },
+        [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); }, 900, 20);
 }
 
 } // namespace play::strategy

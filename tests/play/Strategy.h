@@ -31,4 +31,8 @@ bool KeepShopsCrafting(PlayerBot& bot);
 // money lasts; then back to the store.
 bool BuyTableUpgrades(PlayerBot& bot);
 
+// The adviser's menu, its interior list: in each of its four kinds the cheapest pieces not
+// owned yet, as long as more than `keep` is left afterwards; then back to the store.
+bool BuyInteriors(PlayerBot& bot, int keep);
+
 } // namespace play::strategy
