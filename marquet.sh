@@ -56,10 +56,12 @@ case "$cmd" in
     exec build/bench/marquet_bench "$@"
     ;;
   playthrough)
-    # The bot's long run: the whole game headless, with its timeline and balance table.
+    # The bot's long run: the whole game headless, with its timeline and balance table; its
+    # pictures (the store at each rank, a fever, the ending) land in build/playthrough.
     ensure_packages
     build build
-    exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/tests/play_tests \
+    exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy MARQUET_PLAYTHROUGH_DIR="$here/build/playthrough" \
+      build/tests/play_tests \
       --gtest_also_run_disabled_tests --gtest_filter='LongRun.*' "$@"
     ;;
   *) usage ;;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/master/MD.h"
 #include "data/save/Save.h"
 #include "play/PlayerBot.h"
 #include "play/Strategy.h"
@@ -26,10 +31,11 @@ bool IsCount(const std::string& label) {
 
 // The store for `minutes` of game time: fever and rank-up when shown, every dialog answered,
 // empty tables filled, passers-by called in, coins swept. False when no item is left to put out.
-bool TendStore(PlayerBot& bot, double minutes) {
+bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leave,
+               const std::function<void()>& duringFever = {}) {
     const double until = bot.gameMinutes() + minutes;
     bool outOfStock = false;
-    while (bot.ok() && bot.gameMinutes() < until) {
+    while (bot.ok() && bot.gameMinutes() < until && !leave()) {
         if (bot.EventShown()) {
             bot.PlayThroughEvent("a story in the store");
             continue;
@@ -50,8 +56,26 @@ bool TendStore(PlayerBot& bot, double minutes) {
             bot.Step(20);
             continue;
         }
+        if (const Target* fill = v.Named("FillButton")) {
+            // A table's panel: topped up from storage, and closed.
+            bot.Tap(*fill);
+            bot.Step(10);
+            if (const Target* close = bot.Look().Named("CloseButton")) bot.Tap(*close);
+            bot.Step(20);
+            continue;
+        }
         if (const Target* t = v.Named("RankUpButton")) { bot.Tap(*t); bot.Step(30); continue; }
-        if (const Target* t = v.Named("FeverButton", 1)) { bot.Tap(*t); bot.Step(10); }
+        if (const Target* t = v.Named("FeverButton", 1)) {
+            bot.Tap(*t);
+            bot.Step(10);
+            if (duringFever) {
+                bot.Step(30);
+                if (bot.EventShown()) bot.PlayThroughEvent("the fever's story");
+                bot.Step(180);  // the crowd comes in
+                duringFever();
+            }
+            continue;  // what was seen before the tap may be gone
+        }
         bool opened = false;
         for (const Target& t : v.targets()) {
             if (t.name.rfind("ItemTable", 0) == 0 && !IsCount(t.label) && !outOfStock) {
@@ -70,10 +94,70 @@ bool TendStore(PlayerBot& bot, double minutes) {
     return true;
 }
 
+// What the run has to show at a moment of the timeline, read from the records after the step.
+struct Progress {
+    int money = 0, sales = 0, popularity = 0, stock = 0, tables = 0, partyLevel = 0, letters = 0, achievements = 0,
+        quests = 0;
+};
+
+Progress ReadProgress() {
+    using namespace Korvane::Scripts::MasterData;
+    Progress p;
+    p.money = Save::Store().GetMoney().IntValue();
+    p.sales = Save::Store().GetTotalSales().IntValue();
+    p.popularity = Save::Store().GetPopularity().IntValue();
+    for (const auto& item : MD::Item().GetAllData()) p.stock += Save::Items().GetStock(item.Id());
+    p.tables = Save::Store().GetTableLevel().IntValue();
+    for (const auto& soldier : MD::Soldier().GetAllData())
+        p.partyLevel = std::max(p.partyLevel, Save::SoldierStatus().GetLevel(soldier.Id()));
+    for (const auto& letter : MD::Letter().GetAllData()) p.letters += Save::Letters().IsCleared(letter.Id()) ? 1 : 0;
+    for (const auto& a : MD::Achievement().GetAllData()) p.achievements += Save::Achievements().IsCleared(a.Id()) ? 1 : 0;
+    p.quests = Save::Log().GetQuestCount();
+    return p;
+}
+
+void PrintTimelineHeader() {
+    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s\n", "event", "minutes", "money",
+                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests");
+}
+
+void PrintTimelineRow(const std::string& event, double minutes) {
+    const Progress p = ReadProgress();
+    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d\n", event.c_str(), minutes, p.money,
+                p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests);
+    std::fflush(stdout);
+}
+
+// Where the run's pictures go: $MARQUET_PLAYTHROUGH_DIR, else "playthrough" in the working folder.
+std::filesystem::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("MARQUET_PLAYTHROUGH_DIR");
+    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "playthrough";
+    std::filesystem::create_directories(folder);
+    return folder / ("playthrough-" + name + ".png");
+}
+
+void Shot(PlayerBot& bot, const std::string& name) {
+    std::string error;
+    const auto png = ShotPath(name);
+    if (bot.Screenshot(png, &error)) std::printf("picture: %s\n", png.string().c_str());
+    else ADD_FAILURE() << "no picture of " << name << ": " << error;
+}
+
+// The post box wears its "new" mark while a letter waits unread.
+bool LetterWaiting(PlayerBot& bot) {
+    const ScreenView v = bot.Look();
+    const Target* box = v.Named("LetterPostButton", 2);
+    if (!box) return false;
+    for (const auto& child : box->object->children())
+        if (child->name() == "NewMark" && child->activeInHierarchy()) return true;
+    return false;
+}
+
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
-    return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) {
+    return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) -> const Target* {
         if (bot.EventShown()) bot.PlayThroughEvent("a page on the way");
+        if (const Target* ok = v.Named("OkButton")) return ok;  // a notice in the way
         return v.Named(tab, 3);
     }, [&] { return bot.SceneShown(scene); }, 60 * 120, 20);
 }
@@ -85,22 +169,97 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     PlayerBot bot;
     ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
     double reached[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    PrintTimelineHeader();
+    PrintTimelineRow("first launch", bot.gameMinutes());
+    Shot(bot, "store-rank1");
     int rank = 1;
-    const double budgetMinutes = 240;
+    const double budgetMinutes = 400;  // twice the intended curve, and more
+    double nextTown = 0;
+    bool townSeen = false;
+    bool feverShot = false;
+    double nextLetter = 0;
+    bool backFromTown = false;
+    double nextUpgrade = 0;
     while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
         bot.BeginStep("the store at rank " + std::to_string(rank));
-        const bool stocked = TendStore(bot, 2);
+        // Letters first, straight after the town, while what it made is still held.
+        if (bot.ok() && (bot.gameMinutes() >= nextLetter || backFromTown) && bot.SceneShown("StoreScene") && LetterWaiting(bot)) {
+            nextLetter = bot.gameMinutes() + 6;
+            std::string wish;
+            const bool given = bot.AnswerFirstLetter(wish);
+            if (!bot.ok()) break;
+            if (given) PrintTimelineRow("letter", bot.gameMinutes());
+            else std::printf("letter asks for %s, not held\n", wish.c_str());
+        }
+        backFromTown = false;
+        // The guide's first call to the town is followed at once, while the quest's
+        // materials are still in stock.
+        const bool stocked = TendStore(bot, 2, [&] { return !townSeen && bot.Look().Named("MakingTab", 3); },
+                                       [&] {
+                                           if (feverShot) return;
+                                           feverShot = true;
+                                           Shot(bot, "fever");
+                                       });
         const int now = Save::Store().GetRank().IntValue();
         while (rank < now) {
             reached[++rank] = bot.gameMinutes();
-            std::printf("rank %d at %.1f min: money %d, quests %d\n", rank, bot.gameMinutes(),
-                        Save::Store().GetMoney().IntValue(), Save::Log().GetQuestCount());
+            PrintTimelineRow("rank " + std::to_string(rank), bot.gameMinutes());
+            if (rank < 7 && bot.SceneShown("StoreScene")) {
+                if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
+                bot.Step(120);  // the rank-up's effect settles
+                Shot(bot, "store-rank" + std::to_string(rank));
+            }
         }
+        // Upgrades once the guide is over (the menu tab shows then).
+        if (bot.ok() && bot.gameMinutes() >= nextUpgrade && bot.Look().Named("MenuTab", 3) &&
+            bot.Look().Named("StoreAdviser")) {
+            if (!BuyTableUpgrades(bot)) break;
+            // Interiors with what the tables leave, once there are six of them.
+            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 20000)) break;
+            nextUpgrade = bot.gameMinutes() + 3;
+        }
+        // Collecting when the stock is out, then the town with what it brought; the town on its
+        // own every few minutes.
+        bool away = false;
         if (!stocked && bot.ok()) {
             if (!Switch(bot, "CollectingTab", "CollectingScene")) break;
             if (!OneQuest(bot)) break;
-            if (!Switch(bot, "StoreTab", "StoreScene")) break;
+            away = true;
         }
+        if (bot.ok() && (away || bot.gameMinutes() >= nextTown) && bot.Look().Named("MakingTab", 3)) {
+            if (!Switch(bot, "MakingTab", "TownScene")) break;
+            if (!KeepShopsCrafting(bot)) break;
+            away = true;
+            nextTown = bot.gameMinutes() + 5;
+            townSeen = true;
+            backFromTown = true;
+        }
+        if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
+    }
+    // The ending: its picture, then back to the store.
+    if (bot.ok() && rank == 7) {
+        bot.BeginStep("the ending");
+        if (bot.WaitFor("the ending picture", [&] {
+                if (bot.EventShown()) bot.PlayThroughEvent("the ending's story");
+                return bot.SceneShown("GameClearScene");
+            }, 60 * 600)) {
+            bot.Step(180);
+            PrintTimelineRow("ending", bot.gameMinutes());
+            Shot(bot, "ending");
+            Switch(bot, "ReturnButton", "StoreScene");
+        }
+    }
+    // New Game+ opens once every open achievement is cleared: the menu says whether it is.
+    if (bot.ok() && rank == 7) {
+        int open = 0;
+        std::string names;
+        for (const auto& a : Korvane::Scripts::MasterData::MD::Achievement().GetAllData()) {
+            if (a.Secret() || Save::Achievements().IsCleared(a.Id())) continue;
+            ++open;
+            if (open <= 12) names += (names.empty() ? "" : ", ") + a.Title();
+        }
+        std::printf("New Game+: %s (%d open achievements%s%s)\n", open == 0 ? "open" : "locked", open,
+                    open ? ": " : "", names.c_str());
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("\nrank | reached (min) | intended (min) | ratio\n");

@@ -29,7 +29,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlApp.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultTextMetrics.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -180,11 +182,19 @@ bool ScreenView::ShowsContaining(std::string_view part) const {
 }
 
 std::vector<engine::Vector2> ScreenView::Seen(std::string_view name) {
+    return SeenWhere([&](const engine::GameObject& go) { return go.name() == name; });
+}
+
+std::vector<engine::Vector2> ScreenView::SeenTagged(std::string_view tag) {
+    return SeenWhere([&](const engine::GameObject& go) { return go.CompareTag(tag); });
+}
+
+std::vector<engine::Vector2> ScreenView::SeenWhere(const std::function<bool(const engine::GameObject&)>& is) {
     std::vector<engine::Vector2> out;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return out;
     WalkAll([&](engine::GameObject& go) {
-        if (go.name() != name) return;
+        if (!is(go)) return;
         auto* sprite = go.GetComponentInChildren<engine::SpriteRenderer>();
         if (!sprite || !sprite->enabled()) return;
         const engine::Vector3 s = camera->WorldToScreenPoint(go.transform()->position());
@@ -240,6 +250,23 @@ void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     Launch();
 }
 
+bool PlayerBot::Screenshot(const std::filesystem::path& png, std::string* error) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    bool written = false;
+    try {
+        engine::sdl::SdlApp::Options options;
+        options.offscreen = true;
+        engine::sdl::SdlApp front(_rt->engine(), options);
+        written = front.Screenshot(png, error);
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+    }
+    // Back to the headless screen and text measures the run plays on.
+    engine::Screen::SetResolution(width, height);
+    _rt->engine().SetService<engine::ITextMetrics>(std::make_unique<engine::DefaultTextMetrics>());
+    return written;
+}
+
 void PlayerBot::LeaveFor(engine::TimeSpan away) {
     _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
@@ -283,6 +310,23 @@ void PlayerBot::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
         Step();
     }
     events.InjectPointer(to, false);
+    Step();
+}
+
+void PlayerBot::Stroke(const std::vector<engine::Vector2>& points, int framesPerPoint) {
+    if (points.empty()) return;
+    auto& events = engine::EventSystem::Current();
+    events.InjectPointer(points.front(), true);
+    Step();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const engine::Vector2 a = points[i - 1], b = points[i];
+        for (int f = 1; f <= framesPerPoint; ++f) {
+            const float k = static_cast<float>(f) / static_cast<float>(framesPerPoint);
+            events.InjectPointer({a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k}, true);
+            Step();
+        }
+    }
+    events.InjectPointer(points.back(), false);
     Step();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,9 @@ public:
     bool ShowsContaining(std::string_view part) const;
     // Where the shown things called `name` are (coins on the floor, pick-ups): seen, not tapped.
     static std::vector<engine::Vector2> Seen(std::string_view name);
+    // The same for things of one kind (their tag), whatever each is called.
+    static std::vector<engine::Vector2> SeenTagged(std::string_view tag);
+    static std::vector<engine::Vector2> SeenWhere(const std::function<bool(const engine::GameObject&)>& is);
     // The targets and texts, one per line, for a failure message.
     std::string Describe() const;
 
@@ -80,6 +84,9 @@ public:
     void Hold(const Target& target, double seconds);
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 12);
     void Type(std::string_view text);
+    // One stroke through `points` in order, the finger down all the way, `framesPerPoint` frames
+    // from one to the next.
+    void Stroke(const std::vector<engine::Vector2>& points, int framesPerPoint = 2);
 
     ScreenView Look() const { return ScreenView::Read(); }
     // The name of what a press at `screen` would go to; "" for nothing.
@@ -97,6 +104,10 @@ public:
     // them on, answers each choice with its first option, types a name where one is asked.
     bool PlayThroughEvent(const std::string& goal, int maxFrames = 20000);
     bool EventShown() const;
+
+    // Writes what the screen shows now as a PNG (the desktop front end, offscreen, for that one
+    // frame only: the run itself stays headless). False with the reason in `error`.
+    bool Screenshot(const std::filesystem::path& png, std::string* error = nullptr);
 
     // Where the run stopped, and why; empty while it goes on.
     const std::string& failure() const { return _failure; }

@@ -15,10 +15,24 @@ bool FirstLaunch(PlayerBot& bot, const std::string& name, bool guide);
 // Sweeps the coins on the floor with a short stroke over each, as a finger does; a stroke never
 // starts on something a press would open (a table, a customer, a button).
 void SweepCoins(PlayerBot& bot);
+// Sweeps the items lying on a quest's field in one stroke through them all.
+void SweepDrops(PlayerBot& bot);
 // Puts the first item the picker offers on `table`: a tap frames it, a second puts it on.
 bool PutFirstItemOn(PlayerBot& bot, const std::string& table);
 // One quest from the map: the first dungeon shown, every soldier the party can take, set out,
 // and whatever the result shows tapped away until the map is back.
 bool OneQuest(PlayerBot& bot);
+
+// The town's open shops, one after the other: a job of the first product each offers started
+// and tapped along, or, when one is running, left to run; whatever it hands over taken.
+bool KeepShopsCrafting(PlayerBot& bot);
+
+// The adviser's menu, its table window: more tables, then more stock on each, as long as the
+// money lasts; then back to the store.
+bool BuyTableUpgrades(PlayerBot& bot);
+
+// The adviser's menu, its interior list: in each of its four kinds the cheapest pieces not
+// owned yet, as long as more than `keep` is left afterwards; then back to the store.
+bool BuyInteriors(PlayerBot& bot, int keep);
 
 } // namespace play::strategy
