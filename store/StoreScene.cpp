@@ -83,7 +83,10 @@ FeverButton* BuildFeverButton(Transform* canvas) {
     engine::RectTransform* feverNode = L::Node(t, "FeverNode", {}, FeverButtonSize);
     L::Picture(feverNode->transform(), "FeverLook", "effect_fever_2", {}, FeverButtonSize);
     engine::Slider* time = L::Gauge(feverNode->transform(), "TimeGauge", {0, -92}, {150, 26});
-    L::Term(feverNode->transform(), "FeverLabel", {0, 0}, {150, 50}, 30, "Fever/Running", Color::white());
+    // White on the sunburst is unreadable: the running label sits on a counter's dark plate.
+    engine::Image* feverPlate = L::Picture(feverNode->transform(), "FeverPlate", "ui_counter_plate", {}, {156, 44}, true);
+    feverPlate->SetColor(CounterTint);
+    L::Term(feverNode->transform(), "FeverLabel", {0, 0}, {150, 40}, 24, "Fever/Running", Color::white());
     engine::Label* start = L::Term(t, "StartLabel", {0, 92}, {200, 44}, 28, "Fever/Start");
     engine::ParticleSystem* particle = L::Sparkles(t, "Particle", FrameGold, 60);
     auto* fever = face->gameObject()->AddComponent<FeverButton>();
