@@ -537,25 +537,6 @@ bool PlayerBot::Dismiss() {
     return false;
 }
 
-void PlayerBot::SweepDrops() {
-    std::vector<engine::Vector2> lying;
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    WalkAll([&](engine::GameObject& go) {
-        if (go.name().rfind("item_", 0) != 0) return;
-        auto* sprite = go.GetComponentInChildren<engine::SpriteRenderer>();
-        if (!sprite || !sprite->enabled() || sprite->color().a <= 0) return;
-        const engine::Vector3 s = camera->WorldToScreenPoint(go.transform()->position());
-        if (OnScreen({s.x, s.y})) lying.push_back({s.x, s.y});
-    });
-    for (const engine::Vector2 at : lying) {
-        // The field's own backdrop takes presses; anything else there is a button.
-        const std::string under = ReceiverAt({at.x - 16, at.y});
-        if (!under.empty() && under != "Background") continue;
-        Drag({at.x - 16, at.y}, {at.x + 16, at.y}, 3);
-    }
-}
-
 bool PlayerBot::SellUntil(const std::string& goal, const std::function<bool()>& done, double maxMinutes) {
     const double until = gameMinutes() + maxMinutes;
     auto isCount = [](const std::string& label) {

@@ -147,9 +147,6 @@ public:
     // Launches after this one use the backend at `origin` (as the binary's service settings
     // file does); empty for the content's own settings.
     void UseBackend(const std::string& origin);
-    // Sweeps the items lying on the quest's ground (seen by their "item_" names) with a short
-    // stroke over each, a stroke never starting on a button.
-    void SweepDrops();
     // Keeps the store selling until `done` holds, for at most `maxMinutes` of game time: guide
     // pages and dialogs answered, the rank-up pressed when shown, an empty table filled with the
     // first item its picker offers, passers-by called in, coins swept.
