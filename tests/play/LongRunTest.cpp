@@ -97,7 +97,7 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
 // What the run has to show at a moment of the timeline, read from the records after the step.
 struct Progress {
     int money = 0, sales = 0, popularity = 0, stock = 0, tables = 0, partyLevel = 0, letters = 0, achievements = 0,
-        quests = 0;
+        quests = 0, interiors = 0;
 };
 
 Progress ReadProgress() {
@@ -113,18 +113,21 @@ Progress ReadProgress() {
     for (const auto& letter : MD::Letter().GetAllData()) p.letters += Save::Letters().IsCleared(letter.Id()) ? 1 : 0;
     for (const auto& a : MD::Achievement().GetAllData()) p.achievements += Save::Achievements().IsCleared(a.Id()) ? 1 : 0;
     p.quests = Save::Log().GetQuestCount();
+    for (const auto& piece : MD::Interior().GetAllData())
+        p.interiors += piece.Price().IntValue() > 0 && Save::StoreInteriors().GetBoughtFlag(piece.Id()) ? 1 : 0;
     return p;
 }
 
 void PrintTimelineHeader() {
-    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s\n", "event", "minutes", "money",
-                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests");
+    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s | %6s\n", "event", "minutes", "money",
+                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests", "inter");
 }
 
 void PrintTimelineRow(const std::string& event, double minutes) {
     const Progress p = ReadProgress();
-    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d\n", event.c_str(), minutes, p.money,
-                p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests);
+    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d | %6d\n", event.c_str(), minutes,
+                p.money, p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests,
+                p.interiors);
     std::fflush(stdout);
 }
 
@@ -215,7 +218,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
             bot.Look().Named("StoreAdviser")) {
             if (!BuyTableUpgrades(bot)) break;
             // Interiors with what the tables leave, once there are six of them.
-            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 20000)) break;
+            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 5000)) break;
             nextUpgrade = bot.gameMinutes() + 3;
         }
         // Collecting when the stock is out, then the town with what it brought; the town on its

@@ -271,6 +271,7 @@ bool BuyTableUpgrades(PlayerBot& bot) {
     }
     return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
             if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
             return v.Named("CloseButton");
         },
                         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
@@ -352,6 +353,7 @@ bool BuyInteriors(PlayerBot& bot, int keep) {
     }
     return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
             if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
             return v.Named("CloseButton");
         },
         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); }, 900, 20);
