@@ -48,7 +48,8 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             if (const Target* item = v.Named("Button1")) {
                 bot.Tap(*item);
                 bot.Step(8);
-                if (const Target* again = bot.Look().Named("Button1")) bot.Tap(*again);
+                const ScreenView after = bot.Look();  // the view the target lives in
+                if (const Target* again = after.Named("Button1")) bot.Tap(*again);
             } else if (const Target* close = v.Named("CloseButton")) {
                 bot.Tap(*close);
                 outOfStock = true;
@@ -60,7 +61,8 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             // A table's panel: topped up from storage, and closed.
             bot.Tap(*fill);
             bot.Step(10);
-            if (const Target* close = bot.Look().Named("CloseButton")) bot.Tap(*close);
+            const ScreenView panel = bot.Look();
+            if (const Target* close = panel.Named("CloseButton")) bot.Tap(*close);
             bot.Step(20);
             continue;
         }

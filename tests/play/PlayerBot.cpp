@@ -547,7 +547,8 @@ bool PlayerBot::SellUntil(const std::string& goal, const std::function<bool()>& 
             if (const Target* item = v.Named("Button1")) {
                 Tap(*item);
                 Step(8);
-                if (const Target* again = Look().Named("Button1")) Tap(*again);
+                const ScreenView framed = Look();  // the view the target lives in
+                if (const Target* again = framed.Named("Button1")) Tap(*again);
             } else if (const Target* close = v.Named("CloseButton")) {
                 Tap(*close);
                 outOfStock = true;
@@ -701,7 +702,8 @@ bool PlayerBot::MuteMusicAndVibration() {
     }
     Drag(music->screen, {music->screen.x - 240, music->screen.y}, 12);
     Step(10);
-    if (const Target* off = Look().Named("VibrationOffButton")) {
+    const ScreenView settings = Look();
+    if (const Target* off = settings.Named("VibrationOffButton")) {
         Tap(*off);
         Step(20);
     }

@@ -185,7 +185,8 @@ bool KeepShopsCrafting(PlayerBot& bot) {
             } else if (const Target* item = v.Named(slot); item && !started) {
                 bot.Tap(*item);
                 bot.Step(6);
-                if ((tap = bot.Look().Named(slot))) bot.Tap(*tap);
+                const ScreenView framed = bot.Look();
+                if ((tap = framed.Named(slot))) bot.Tap(*tap);
                 tap = nullptr;
                 chose = true;
             } else if (const Target* making = v.Named("MakingButton"); making && !started && choice == 1) {
