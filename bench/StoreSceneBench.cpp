@@ -1,6 +1,7 @@
 // The store scene at its busiest: a frame with six tables selling in a fever and the table panel
-// open, the selling-item window opened on every item to its first drawn frame, the table upgrade
-// window likewise, and one sale reaction with nothing due.
+// open (the store's own customers, one visit every 0.32 s in a fever with the shipped customer
+// badge), the selling-item window opened on every item to its first drawn frame, the table
+// upgrade window likewise, and one sale reaction with nothing due.
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,14 @@
 #include "town/TownSaveUtility.h"
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "data/master/MD.h"
 #include "data/rules/ItemBonus.h"
 #include "data/save/Save.h"
+#include "data/save/records/RecordArithmetic.h"
 #include "engine/core/Engine.h"
 
 namespace Korvane::Scripts::Scenes::_03_Town {
@@ -16,6 +19,19 @@ using MasterData::ShopData;
 using SaveData::Save;
 
 namespace {
+
+using SaveData::SaveData::RecordArithmetic;
+
+// Amounts from a transferred save can be anything: the products stay within the records' range.
+int MaterialsOf(int amount, int perUnit) { return RecordArithmetic::Saturate(static_cast<int64_t>(amount) * perUnit); }
+
+engine::TimeSpan MakingTime(const RecipeData& recipe, int amount) {
+    const int64_t ticks = recipe.Time().Ticks();
+    if (amount > 0 && ticks > std::numeric_limits<int64_t>::max() / amount) {
+        return engine::TimeSpan::FromTicks(std::numeric_limits<int64_t>::max());
+    }
+    return engine::TimeSpan::FromTicks(ticks * amount);
+}
 
 // Index of the shop in the list by id, or -1.
 int IndexOf(const std::vector<const ShopData*>& shops, const ShopData& shopData) {
@@ -61,9 +77,9 @@ void TownSaveUtility::OnStartMaking(const RecipeData& recipeData, int amount) {
                             "TownSaveUtility.OnStartMaking");
         return;
     }
-    making.StartMaking(recipeData.ShopId(), recipeData.ItemId(), amount, engine::TimeSpan::FromTicks(recipeData.Time().Ticks() * amount));
+    making.StartMaking(recipeData.ShopId(), recipeData.ItemId(), amount, MakingTime(recipeData, amount));
     for (const auto& [id, perUnit] : recipeData.GetMaterials()) {
-        Save::Items().SubtractStock(id, amount * perUnit);
+        Save::Items().SubtractStock(id, MaterialsOf(amount, perUnit));
     }
 }
 
@@ -85,7 +101,7 @@ void TownSaveUtility::OnCancelMaking(int shopId) {
     const int amount = making.GetAmount(shopId);
     const RecipeData& recipe = MD::Recipe().GetDataByItemId(making.GetMakingItem(shopId));
     for (const auto& [id, perUnit] : recipe.GetMaterials()) {
-        Save::Items().AddStock(id, amount * perUnit);
+        Save::Items().AddStock(id, MaterialsOf(amount, perUnit));
     }
     making.Reset(shopId);
 }

@@ -95,8 +95,14 @@ engine::GameObject* TownScene::Build() {
         ShellLayout::Text(ShellLayout::Node(energy, "Value", {26, 0}, {170, 56}), "", 32, engine::Color::white());
     energy->gameObject()->AddComponent<Common::EnergyDisplayer>()->SetLabel(energyLabel);
 
-    UI::CustomButton* reward = TownLayout::Button(town, "RewardButton", RewardPlace, {170, 90}, "ui_button_secondary", "RewardButton/Town", 28);
-    TownLayout::Icon(reward->transform(), "Icon", {0, 2}, {56, 56}, "icon_energy");
+    // The energy icon stands left of the caption, not on it.
+    engine::Label* rewardLabel = nullptr;
+    UI::CustomButton* reward = TownLayout::Button(town, "RewardButton", RewardPlace, {200, 90}, "ui_button_secondary",
+                                                  "RewardButton/Town", 28, &rewardLabel);
+    auto* rewardLabelNode = static_cast<RectTransform*>(rewardLabel->transform());
+    rewardLabelNode->SetAnchoredPosition({25, 2});
+    rewardLabelNode->SetSizeDelta({122, 70});
+    TownLayout::Icon(reward->transform(), "Icon", {-62, 2}, {48, 48}, "icon_energy");
     auto* rewardButton = reward->gameObject()->AddComponent<Marquet::Reward::RewardButton>();
     rewardButton->SetScene(Marquet::Reward::RewardButton::Scene::Town);
 

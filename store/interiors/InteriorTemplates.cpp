@@ -27,8 +27,10 @@ using namespace WindowParts;
 
 constexpr Vector2 Panel{680, 1000};
 constexpr Vector2 TabSize{150, 68};
-constexpr float TabY = 370;
-constexpr float TabStep = 156;
+// Below the close button and inside the panel's edges.
+constexpr float TabY = 360;
+constexpr float TabStep = 154;
+constexpr float TabRowX = -12;
 constexpr Vector2 ButtonSize{190, 300};
 constexpr Vector2 ButtonStep{205, 330};
 constexpr float GridY = -50;
@@ -86,7 +88,7 @@ std::unique_ptr<GameObject> BuildInteriorListWindow() {
     UI::CustomButton* close = CloseButton(frame.panel);
     const InteriorCategory categories[] = {InteriorCategory::WallPaper, InteriorCategory::Floor, InteriorCategory::Mat,
                                            InteriorCategory::Furniture};
-    for (int i = 0; i < 4; ++i) Tab(frame.panel, (static_cast<float>(i) - 1.5f) * TabStep - 40, categories[i]);
+    for (int i = 0; i < 4; ++i) Tab(frame.panel, (static_cast<float>(i) - 1.5f) * TabStep + TabRowX, categories[i]);
     GameObject* grid = Node(frame.panel, "InteriorButtonNode", {Columns * ButtonStep.x, 2 * ButtonStep.y}, {0, GridY});
     for (int i = 0; i < ButtonCount; ++i) {
         const float x = (static_cast<float>(i % Columns) - 1) * ButtonStep.x;

@@ -1,5 +1,7 @@
 #include "store/windows/SellingItemSelectWindow.h"
 
+#include "store/windows/StoreWindowCreate.h"
+
 #include "engine/core/GameObject.h"
 #include "foundation/AddressableManager.h"
 #include "foundation/MessageSystem.h"
@@ -20,8 +22,7 @@ void PlaySe(Common::Audio::Se se, float volume) {
 } // namespace
 
 SellingItemSelectWindow* SellingItemSelectWindow::Create(engine::Transform* parent) {
-    const auto* prefab = Utility::AddressableManager::LoadPrefab<SellingItemSelectWindow>(AssetPath);
-    return engine::Instantiate(*prefab, parent, false);
+    return CreateWindow<SellingItemSelectWindow>(AssetPath, parent);
 }
 
 void SellingItemSelectWindow::Awake() {

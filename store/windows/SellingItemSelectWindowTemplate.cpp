@@ -14,6 +14,7 @@
 #include "foundation/ui/WindowController.h"
 #include "store/StoreLayout.h"
 #include "store/windows/SellingItemInformationWindow.h"
+#include "store/windows/StoreWindowParts.h"
 #include "store/windows/SellingItemSelectWindow.h"
 
 namespace Korvane::Scripts::Scenes::Store {
@@ -47,13 +48,14 @@ SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
     // Under the button's contents: a framed item turns gold behind them.
     engine::Image* frame = L::Picture(t, "SelectedFrame", "ui_window_frame", {}, ButtonSize, true);
     frame->SetColor(FrameGold);
-    // Everything inside the frame's border (about 8 units).
-    engine::Image* icon = L::Picture(t, "Icon", "item_1", {0, 42}, {64, 64});
-    engine::Label* name = L::Text(t, "Name", {0, -4}, {132, 26}, 16);
-    engine::Label* price = L::Text(t, "Price", {-30, -32}, {76, 24}, 18);
-    engine::Image* stockPlate = L::Picture(t, "StockPlate", "ui_plate", {38, -32}, {56, 26}, true);
+    // Everything inside the frame's border (about 8 units); a long name takes two lines.
+    engine::Image* icon = L::Picture(t, "Icon", "item_1", {0, 48}, {52, 52});
+    engine::Label* name = L::Text(t, "Name", {0, 0}, {138, 42}, 14);
+    name->SetOverflowMode(engine::TextOverflow::Ellipsis);
+    engine::Label* price = L::Text(t, "Price", {-30, -34}, {76, 24}, 18);
+    engine::Image* stockPlate = L::Picture(t, "StockPlate", "ui_plate", {38, -34}, {56, 26}, true);
     engine::Label* stock = L::Text(stockPlate->transform(), "Stock", {}, {54, 24}, 17, {}, Color::white());
-    engine::RectTransform* norm = L::Node(t, "BonusNorm", {0, -60}, {132, 18});
+    engine::RectTransform* norm = L::Node(t, "BonusNorm", {0, -62}, {132, 18});
     engine::Slider* gauge = L::Gauge(norm->transform(), "Gauge", {-26, 0}, {76, 12});
     engine::Label* normLabel = L::Text(norm->transform(), "Norm", {38, 0}, {56, 18}, 14);
     auto* displayer = norm->gameObject()->AddComponent<BonusNormDisplayer>();
@@ -66,6 +68,8 @@ SellingItemListCellButton* BuildCellButton(engine::Transform* cell, int index) {
 std::unique_ptr<GameObject> BuildWindow() {
     auto root = GameObject::CreateDetached("SellingItemSelectWindow");
     UI::TemplateLayout::Stretch(root.get());
+    // Its own canvas, as the other windows: above the floor's pick-ups flying to the counters.
+    WindowParts::WindowCanvas(root.get());
     auto* controller = root->AddComponent<UI::WindowController>();
     auto* window = root->AddComponent<SellingItemSelectWindow>();
 

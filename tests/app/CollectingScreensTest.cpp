@@ -1,13 +1,11 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "collecting/screens/SceneFixture.h"
+#include "app/OffscreenShot.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/l10n/Localization.h"
 #include "foundation/LocalizedString.h"
@@ -23,10 +21,7 @@ class CollectingScreensTest : public SceneFixture, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        const bool english = std::string(GetParam()) == "en";
-        Save::Config().SetLanguage(english ? Korvane::Scripts::System::Language::English
-                                           : Korvane::Scripts::System::Language::Japanese);
-        engine::L10n().SetCurrentLanguage(english ? "English" : "Japanese");
+        offscreen_shot::UseLanguage(GetParam());
         engine::sdl::SdlApp::Options options;
         options.offscreen = true;
         app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
@@ -35,23 +30,8 @@ protected:
         app.reset();
         SceneFixture::TearDown();
     }
-    // Writes the frame and checks it is a picture, not an empty or flat frame.
     void Shot(const std::string& name) {
-        const std::filesystem::path png =
-            std::filesystem::current_path() / ("screenshot-collecting-" + name + "-" + GetParam() + ".png");
-        std::string error;
-        ASSERT_TRUE(app->Screenshot(png, &error)) << error;
-        SDL_Surface* surface = IMG_Load(png.string().c_str());
-        ASSERT_NE(surface, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < rgba->h; y += 4) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-            for (int x = 0; x < rgba->w; x += 4) colours.insert(row[x]);
-        }
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(surface);
-        EXPECT_GT(colours.size(), 64u) << name;
+        offscreen_shot::Write(*app, "screenshot-collecting-" + name + "-" + GetParam() + ".png");
     }
 
     std::unique_ptr<engine::sdl::SdlApp> app;

@@ -1,13 +1,11 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "data/master/types/InteriorCategory.h"
 #include "engine/l10n/Localization.h"
+#include "app/OffscreenShot.h"
 #include "engine/sdl/SdlApp.h"
 #include "foundation/ui/InteriorTab.h"
 #include "foundation/ui/WindowController.h"
@@ -15,6 +13,8 @@
 #include "store/StoreSceneFixture.h"
 #include "store/adviser/AdviserMenuWindow.h"
 #include "store/adviser/StoreAdviser.h"
+#include "store/badges/BadgeCase.h"
+#include "store/badges/BadgeEffectPlayer.h"
 #include "store/interiors/InteriorListWindow.h"
 #include "store/interiors/StoreInteriorChoice.h"
 #include "store/letters/LetterItemListCellButton.h"
@@ -39,18 +39,18 @@ class LetterScreensTest : public StoreSceneFixture, public ::testing::WithParamI
 protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
-        const bool english = std::string(GetParam()) == "en";
-        Save::Config().SetLanguage(english ? Korvane::Scripts::System::Language::English
-                                           : Korvane::Scripts::System::Language::Japanese);
-        engine::L10n().SetCurrentLanguage(english ? "English" : "Japanese");
+        offscreen_shot::UseLanguage(GetParam());
         engine::sdl::SdlApp::Options options;
         options.offscreen = true;
         app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+        // A continued game keeps its language; a first one would take the device's.
+        Save::Log().SetGameplayCount(1);
         TutorialPlayer::DisableTutorials();
         for (Kind kind : {Kind::Letter, Kind::Interior, Kind::TableUpgrade, Kind::ItemBonus})
             TutorialPlayer::SetPlayed(kind);
         Save::Log().SetNotificationRequested(true);
         Save::Log().SetAdviserMenuOpened(true);
+        Save::Log().SetOtherAppsRecommended(true);
         // Every achievement already shown: no banner over the windows.
         for (const auto& row : MD::Achievement().GetAllData()) Save::Achievements().SetCleared(row.Id(), true);
     }
@@ -59,23 +59,8 @@ protected:
         StoreSceneFixture::TearDown();
     }
 
-    // Writes the frame and checks it is a picture, not an empty or flat frame.
     void Shot(const std::string& name) {
-        const std::filesystem::path png =
-            std::filesystem::current_path() / ("screenshot-letters-" + name + "-" + GetParam() + ".png");
-        std::string error;
-        ASSERT_TRUE(app->Screenshot(png, &error)) << error;
-        SDL_Surface* surface = IMG_Load(png.string().c_str());
-        ASSERT_NE(surface, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < rgba->h; y += 4) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-            for (int x = 0; x < rgba->w; x += 4) colours.insert(row[x]);
-        }
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(surface);
-        EXPECT_GT(colours.size(), 64u) << name;
+        offscreen_shot::Write(*app, "screenshot-letters-" + name + "-" + GetParam() + ".png");
     }
 
     template <class T>
@@ -167,7 +152,10 @@ TEST_P(LetterScreensTest, TheMailboxALetterAndItsItemChoiceWithTheGlow) {
 
 TEST_P(LetterScreensTest, TheLetterRecordsFromTheMenuTabWithALetterAndItsThanks) {
     Rank(3);
-    for (int id : {1, 2, 3, 4, 5, 6}) Save::Letters().SetCleared(id, true);
+    for (int id : {1, 2, 3, 4, 5, 6}) {
+        Save::Letters().SetCleared(id, true);
+        Save::Letters().SetNew(id, false);  // read before it was answered
+    }
     Start("MenuScene");
     ASSERT_TRUE(StepUntilShown("MenuScene"));
     Step(20);
@@ -257,8 +245,15 @@ TEST_P(LetterScreensTest, TheStoreInItsChangedLooksWithTheBadgesShiningAndTheAdv
     ASSERT_TRUE(PlayUntil([this] { return NoEventPlays(); }));
     auto* adviser = Find<StoreAdviser>();
     ASSERT_TRUE(rt->StepUntil([adviser] { return adviser->IsDancing(); }, 60));
-    // Half a shine in (1 s over, 1.5 s apart) and between two dance steps.
-    Step(70);
+    // The badges' band half way across them.
+    auto* badges = Find<Korvane::Scripts::Scenes::Store::BadgeCase>();
+    ASSERT_NE(badges, nullptr);
+    const int shine = Korvane::Scripts::Scenes::Store::BadgeEffectPlayer::ShineLocation();
+    ASSERT_TRUE(rt->StepUntil([&] {
+        const float at = badges->badgeImage(1)->material()->GetFloat(shine);
+        return at > 0.45f && at < 0.6f;
+    }, 60 * 3));
+    EXPECT_TRUE(adviser->IsDancing());
     Shot("dance");
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }

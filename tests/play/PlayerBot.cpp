@@ -12,6 +12,12 @@
 
 #include "app/AppScenes.h"
 #include "data/master/MD.h"
+#include "data/rules/Energy.h"
+#include "data/rules/FeverPoint.h"
+#include "data/rules/Money.h"
+#include "data/rules/Popularity.h"
+#include "data/rules/StoreRank.h"
+#include "data/rules/TableLevel.h"
 #include "data/save/Save.h"
 #include "data/save/SaveDataManager.h"
 #include "engine/assets/Sprite.h"
@@ -229,7 +235,7 @@ std::int64_t PlayerBot::HeldMoney() const {
 
 void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     namespace fs = std::filesystem;
-    if (!wipeData && SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
+    if (!wipeData && SceneShown(SceneName())) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     const fs::path keep = fs::temp_directory_path() / ("marquet-bot-" + std::to_string(::getpid()));
@@ -262,7 +268,7 @@ bool PlayerBot::Screenshot(const std::filesystem::path& png, std::string* error)
 }
 
 void PlayerBot::LeaveFor(engine::TimeSpan away) {
-    if (SceneShown("StoreScene")) _heldBeforePause = HeldMoney();
+    _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
     Step();
     _rt->clock().Advance(away);
@@ -447,10 +453,26 @@ void PlayerBot::CheckInvariants() {
     }
     // Records in their ranges.
     {
+        namespace Common = Korvane::Scripts::Scenes::Common;
         auto& store = Save::Store();
-        if (store.GetMoney().IntValue() < 0) Fail("money is negative");
-        const int rank = store.GetRank().IntValue();
-        if (rank < 1 || rank > 7) Fail("store rank " + std::to_string(rank) + " out of 1..7");
+        struct Range {
+            const char* what;
+            long long value, low, high;
+        };
+        const Range ranges[] = {
+            {"money", store.GetMoney().IntValue(), 0, Common::Money::MaxValue},
+            {"total sales", store.GetTotalSales().IntValue(), 0, Common::Money::MaxValue},
+            {"store rank", store.GetRank().IntValue(), 1, Common::StoreRank::MaxValue},
+            {"popularity", store.GetPopularity().IntValue(), 0, Common::Popularity::MaxValue},
+            {"fever points", store.GetFeverPoint().IntValue(), 0, Common::FeverPoint::MaxValue},
+            {"table level", store.GetTableLevel().IntValue(), Common::TableLevel::MinValue, Common::TableLevel::MaxValue},
+            {"energy", Save::PlayerEnergy().Get().IntValue(), 0, Common::Energy::MaxValue},
+            {"money to pick up", Save::SalesHolder().GetCollectableMoneyAmount().IntValue(), 0, Common::Money::MaxValue},
+        };
+        for (const Range& r : ranges)
+            if (r.value < r.low || r.value > r.high)
+                Fail(std::string(r.what) + " " + std::to_string(r.value) + " out of " + std::to_string(r.low) + ".." +
+                     std::to_string(r.high));
         auto& items = Save::Items();
         for (const auto& item : Korvane::Scripts::MasterData::MD::Item().GetAllData()) {
             const int stock = items.GetStock(item.Id());
@@ -466,7 +488,7 @@ void PlayerBot::CheckInvariants() {
         }
     }
     // What was earned and not yet picked up before a pause is still there, or banked, after it.
-    if (_heldBeforePause && SceneShown("StoreScene")) {
+    if (_heldBeforePause && !SceneLoader::IsSwitching() && !SceneName().empty() && SceneName() != "SplashScene") {
         if (HeldMoney() < *_heldBeforePause)
             Fail("a pending sale was lost across the pause: " + std::to_string(*_heldBeforePause) + " G held before, " +
                  std::to_string(HeldMoney()) + " G after");
@@ -527,7 +549,9 @@ void PlayerBot::SweepDrops() {
         if (OnScreen({s.x, s.y})) lying.push_back({s.x, s.y});
     });
     for (const engine::Vector2 at : lying) {
-        if (!ReceiverAt({at.x - 16, at.y}).empty() && ReceiverAt({at.x - 16, at.y}) != "Background") continue;
+        // The field's own backdrop takes presses; anything else there is a button.
+        const std::string under = ReceiverAt({at.x - 16, at.y});
+        if (!under.empty() && under != "Background") continue;
         Drag({at.x - 16, at.y}, {at.x + 16, at.y}, 3);
     }
 }
@@ -547,7 +571,7 @@ bool PlayerBot::SellUntil(const std::string& goal, const std::function<bool()>& 
             if (const Target* item = v.Named("Button1")) {
                 Tap(*item);
                 Step(8);
-                const ScreenView framed = Look();  // the view the target lives in
+                const ScreenView framed = Look();
                 if (const Target* again = framed.Named("Button1")) Tap(*again);
             } else if (const Target* close = v.Named("CloseButton")) {
                 Tap(*close);
@@ -594,7 +618,7 @@ std::vector<std::string> PlayerBot::TextsIn(std::string_view name) const {
 bool PlayerBot::AnswerFirstLetter(std::string& wish) {
     BeginStep("the post box");
     if (!TapUntil("the letter list", [&](const ScreenView& v) -> const Target* {
-        if (EventShown()) PlayThroughEvent("a page at the post box");
+        if (Dismiss()) return nullptr;
         return v.Named("LetterPostButton", 2);
     }, [&] { return Look().Named("LetterListCell", 2) != nullptr && !EventShown(); }, 60 * 30, 20))
         return false;
@@ -626,8 +650,7 @@ bool PlayerBot::AnswerFirstLetter(std::string& wish) {
     Step(20);
     // Each offered item: a tap shows its name and stock; the asked one, held, is given by a
     // second tap and the dialogs after it.
-    const std::size_t offered = Look().targets().size();
-    for (std::size_t i = 0; i < offered && ok(); ++i) {
+    for (std::size_t i = 0; ok(); ++i) {
         std::vector<const Target*> cells;
         const ScreenView v = Look();
         for (const Target& t : v.targets())
@@ -702,8 +725,8 @@ bool PlayerBot::MuteMusicAndVibration() {
     }
     Drag(music->screen, {music->screen.x - 240, music->screen.y}, 12);
     Step(10);
-    const ScreenView settings = Look();
-    if (const Target* off = settings.Named("VibrationOffButton")) {
+    const ScreenView moved = Look();
+    if (const Target* off = moved.Named("VibrationOffButton")) {
         Tap(*off);
         Step(20);
     }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -18,6 +18,8 @@
 #include "data/save/Save.h"
 #include "data/save/SaveDataManager.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Label.h"
 #include "story/TutorialPlayer.h"
 #include "play/PlayerBot.h"
 #include "play/Strategy.h"
@@ -241,6 +243,7 @@ TEST(SmokeRun, ASaveAtEveryRangeEndPlaysOn) {
         Save::Store().SetBonusCustomerCoolTime(engine::TimeSpan::FromDays(9999));
         for (const auto& item : MasterData::MD::Item().GetAllData()) Save::Items().SetStock(item.Id(), 999);
         for (const auto& letter : MasterData::MD::Letter().GetAllData()) Save::Letters().SetPosted(letter.Id(), true);
+        for (const auto& recipe : MasterData::MD::Recipe().GetAllData()) Save::Recipes().SetPurchased(recipe.Id(), true);
         Save::Letters().SetWaitTime(engine::TimeSpan::FromDays(9999));
         ASSERT_TRUE(Save::DoSave(true));
         SaveData::SaveDataManager::RecreateInstance();
@@ -252,6 +255,28 @@ TEST(SmokeRun, ASaveAtEveryRangeEndPlaysOn) {
     bot.CheckInvariants();
     EXPECT_TRUE(bot.ok()) << bot.failure();
     EXPECT_EQ(Save::Store().GetMoney().IntValue(), Scenes::Common::Money::MaxValue);
+
+    // The errands of a session on it: selling, a letter, a crafting job with storage full, the
+    // menu's records and settings, a day away.
+    bot.BeginStep("selling at the range ends");
+    const double start = bot.gameMinutes();
+    ASSERT_TRUE(bot.SellUntil("two minutes of sales", [&] { return bot.gameMinutes() > start + 2; }, 3)) << bot.failure();
+    std::string wish;
+    bot.AnswerFirstLetter(wish);
+    ASSERT_TRUE(bot.ok()) << bot.failure();
+    ASSERT_TRUE(bot.GoTo("MakingTab", "TownScene")) << bot.failure();
+    ASSERT_TRUE(bot.CraftInTownShop("ShopButton1", engine::TimeSpan::FromDays(1))) << bot.failure();
+    EXPECT_EQ(Save::Items().GetStock(48), 999);
+    ASSERT_TRUE(bot.GoTo("MenuTab", "MenuScene")) << bot.failure();
+    std::vector<std::string> records;
+    ASSERT_TRUE(bot.ReadLetterRecords(records)) << bot.failure();
+    ASSERT_TRUE(bot.MuteMusicAndVibration()) << bot.failure();
+    ASSERT_TRUE(bot.GoTo("StoreTab", "StoreScene")) << bot.failure();
+    bot.BeginStep("a day away at the range ends");
+    bot.LeaveFor(engine::TimeSpan::FromDays(1));
+    bot.Step(300);
+    bot.CheckInvariants();
+    EXPECT_TRUE(bot.ok()) << bot.failure();
 }
 
 std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
@@ -305,17 +330,52 @@ TEST(SmokeRun, ABrokenBuildFailsWithTheStepItWasStuckAt) {
         const BrokenContent content(c.file, c.change);
         PlayerBot bot;
         engine::Assets().SetRoot(content.root().string());
-        const auto wallStart = std::chrono::steady_clock::now();
         if (FirstLaunch(bot, "Mia", true) && bot.PlayThroughEvent("the guide's first page") &&
             PutFirstItemOn(bot, "ItemTable1")) {
             bot.BeginStep("first rank-up");
-            bot.SellUntil("the first rank-up", [] { return Save::Store().GetRank().IntValue() >= 2; }, 20);
+            bot.SellUntil("the first rank-up", [] { return Save::Store().GetRank().IntValue() >= 2; }, 10);
         }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         ASSERT_FALSE(bot.ok());
         EXPECT_NE(bot.failure().find(std::string("at step \"") + c.step + "\""), std::string::npos) << bot.failure();
         EXPECT_NE(bot.failure().find(c.why), std::string::npos) << bot.failure();
-        EXPECT_LT(wall, 60) << "the bot gives up within its budget";
+        EXPECT_LT(bot.gameMinutes(), 12) << "the bot gives up within its budget of game time";
+    }
+}
+
+// Each kind of fault the step checks look for, made in a running game, stops the run at that step
+// and names what it found.
+TEST(SmokeRun, EveryFaultTheStepChecksLookForStopsTheRunNamingIt) {
+    auto showText = [](PlayerBot& bot, const char* text) {
+        for (auto* label : bot.runtime().engine().scenes().FindObjectsByType<engine::Label>())
+            if (label->enabled() && label->gameObject()->activeInHierarchy() && !label->text().empty()) {
+                label->SetText(text);
+                return;
+            }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(PlayerBot&)> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"an error logged",
+         [](PlayerBot&) { engine::ReportError(std::make_exception_ptr(std::runtime_error("disk gone")), "save"); },
+         "error logged"},
+        {"a table with an item storage does not know", [](PlayerBot&) { Save::StoreTables().SetItem(1, 999999, 3, 1); },
+         "item 999999"},
+        {"a NULL text", [&](PlayerBot& bot) { showText(bot, "Sold: NULL"); }, "shows \"Sold: NULL\""},
+        {"a raw key", [&](PlayerBot& bot) { showText(bot, "Tab/Store"); }, "shows the raw key \"Tab/Store\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerBot bot;
+        ASSERT_TRUE(FirstLaunch(bot, "Mia", false)) << bot.failure();
+        bot.BeginStep("a fault");
+        c.make(bot);
+        bot.CheckInvariants();
+        ASSERT_FALSE(bot.ok());
+        EXPECT_NE(bot.failure().find("at step \"a fault\""), std::string::npos) << bot.failure();
+        EXPECT_NE(bot.failure().find(c.named), std::string::npos) << bot.failure();
     }
 }
 

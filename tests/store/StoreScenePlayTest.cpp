@@ -37,8 +37,9 @@ protected:
         app.reset();
         StoreSceneFixture::TearDown();
     }
-    // Writes the frame and checks it is a picture, not an empty or flat frame.
+    // Writes the frame and checks it is a picture in the run's language, not an empty or flat frame.
     void Shot(const std::string& name) {
+        EXPECT_EQ(engine::L10n().CurrentLanguage(), std::string(GetParam()) == "en" ? "English" : "Japanese") << name;
         const std::filesystem::path png =
             std::filesystem::current_path() / ("screenshot-store-play-" + name + "-" + GetParam() + ".png");
         std::string error;
@@ -132,6 +133,18 @@ TEST_P(StoreScenePlayTest, AReturningPlayerSeesTheAwaySaleOnceWithTheNameEscaped
     EXPECT_EQ(fromAway(), 1);
     EXPECT_EQ(Save::StoreTables().GetItem(1).second, 0);  // everything sold while away
     EXPECT_FALSE(Save::BackgroundSale().IsStarted());
+
+    // The emptied table opens the picker on a storage of every item; closed again untouched.
+    for (const auto& item : MD::Item().GetAllData()) Save::Items().SetStock(item.Id(), 20 + item.Id());
+    Step(60 * 3);  // the away sale's pick-ups have flown in
+    TapAnything(Table(1));
+    SellingItemSelectWindow* picker = nullptr;
+    ASSERT_TRUE(rt->StepUntil([&] { return (picker = Find<SellingItemSelectWindow>()) && picker->windowController()->IsOpened(); }, 60));
+    Step(20);
+    Shot("selling-item-window-full");
+    Tap(picker->closeButton());
+    ASSERT_TRUE(rt->StepUntil([this] { return !Find<SellingItemSelectWindow>(); }, 60));
+    EXPECT_EQ(Save::StoreTables().GetItem(1).second, 0);
 
     // The adviser's menu, its table upgrade, one table bought: the second table shows.
     auto* adviser = Find<StoreAdviser>();

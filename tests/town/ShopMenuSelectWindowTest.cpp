@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "data/rules/ShopFriendship.h"
 #include "data/rules/StoreRank.h"
@@ -115,6 +117,28 @@ TEST_F(ShopMenuSelectWindowTest, AJobNoRecipeOfTheShopMakesIsClearedOnceAndAFini
     menu->Setup(Shop(1));
     Step(60);
     EXPECT_EQ(Save::Items().GetStock(5), 3) << "the window delivered the finished job";
+}
+
+// A transferred save may hold a finished job of no units, or fewer: delivering it would take
+// products and make count away, so it is cleared (and reported) before anything opens.
+TEST_F(ShopMenuSelectWindowTest, AJobOfLessThanOneUnitIsClearedBeforeItCanBeDelivered) {
+    struct Case {
+        int amount;
+        bool kept;
+    };
+    for (const Case c : std::vector<Case>{{0, false}, {-4, false}, {std::numeric_limits<int>::min(), false}, {1, true}}) {
+        Save::Items().SetStock(5, 7);
+        Save::Shops().SetMakeCount(1, 10);
+        Save::ShopMaking().StartMaking(1, 5, c.amount, engine::TimeSpan::Zero());
+        menu->Setup(Shop(1));
+        Step(60);
+        EXPECT_EQ(rt->TakeErrors().size(), c.kept ? 0u : 1u) << c.amount;
+        EXPECT_FALSE(Save::ShopMaking().IsMaking(1)) << c.amount;
+        EXPECT_EQ(Save::Items().GetStock(5), c.kept ? 8 : 7) << c.amount;
+        EXPECT_EQ(Save::Shops().GetMakeCount(1), c.kept ? 11 : 10) << c.amount;
+        for (auto* window : engine().scenes().FindObjectsByType<MakingWindow>()) engine::DestroyImmediate(window->gameObject());
+        Step();
+    }
 }
 
 } // namespace

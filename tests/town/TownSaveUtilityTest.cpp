@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,7 @@ TEST_F(TownSaveUtilityTest, StartCompleteAndCancelMoveTheRightAmounts) {
         int errors;
     };
     auto start = [](int amount) { TownSaveUtility::OnStartMaking(Recipe(12), amount); };
+    constexpr int kMax = std::numeric_limits<int>::max();
     const std::vector<Case> cases = {
         {"start 3 of a 60 s recipe of (apple 2, herb 1)", [&] { start(3); },
          44, 47, 5, TimeSpan::FromSeconds(180), TimeSpan::FromSeconds(180), 0, 0, 0, 0},
@@ -124,6 +126,14 @@ TEST_F(TownSaveUtilityTest, StartCompleteAndCancelMoveTheRightAmounts) {
          999, 50, 0, TimeSpan::Zero(), TimeSpan::Zero(), 0, 0, 0, 0},
         {"cancelling an idle shop changes nothing", [&] { TownSaveUtility::OnCancelMaking(1); },
          50, 50, 0, TimeSpan::Zero(), TimeSpan::Zero(), 0, 0, 0, 0},
+        {"the largest amount takes all the materials, never wraps round into a gift", [&] { start(kMax); },
+         0, 0, 5, TimeSpan::FromTicks(TimeSpan::FromSeconds(60).Ticks() * kMax), TimeSpan::FromTicks(TimeSpan::FromSeconds(60).Ticks() * kMax), 0, 0, 0, 0},
+        {"cancelling a transferred job of the largest amount refunds up to the cap",
+         [&] {
+             Save::ShopMaking().StartMaking(1, 5, kMax, TimeSpan::FromSeconds(60));
+             TownSaveUtility::OnCancelMaking(1);
+         },
+         999, 999, 0, TimeSpan::Zero(), TimeSpan::Zero(), 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -107,10 +107,13 @@ void ShopMenuSelectWindow::Setup(const MasterData::ShopData& shopData) {
     if (_nameLabel) _nameLabel->SetText(shopData.Name().Get());
     if (_makingTimeDisplayer) _makingTimeDisplayer->Setup(shopId);
     auto& making = Save::ShopMaking();
-    if (making.IsMaking(shopId) && !MakesForShop(shopId, making.GetMakingItem(shopId))) {
+    // A job of no units would take stock and make count away when delivered.
+    if (making.IsMaking(shopId) &&
+        (!MakesForShop(shopId, making.GetMakingItem(shopId)) || making.GetAmount(shopId) < 1)) {
         engine::ReportError(std::make_exception_ptr(std::runtime_error(engine::Format(
-                                "shop {0} was making item {1}, which none of its recipes makes: the job is cleared",
-                                shopId, making.GetMakingItem(shopId)))),
+                                "shop {0} was making {1} of item {2}, which none of its recipes makes that way: "
+                                "the job is cleared",
+                                shopId, making.GetAmount(shopId), making.GetMakingItem(shopId)))),
                             "ShopMenuSelectWindow.Setup");
         making.Reset(shopId);
     }

@@ -36,7 +36,8 @@ public:
     // Setup, then the window opens.
     void Open(const MasterData::ShopData& shopData);
     // Shows the shop; opens the making window at once on a finished job. A job that no recipe
-    // of the shop makes (a transferred save can hold one) is cleared and reported.
+    // of the shop makes, or of less than one unit (a transferred save can hold one), is cleared
+    // and reported.
     void Setup(const MasterData::ShopData& shopData);
     engine::Observable<engine::Unit> OnCloseButtonClicked() const { return _onCloseButtonClicked.AsObservable(); }
     engine::Observable<engine::Unit> OnMakingWindowClosed() const { return _onMakingWindowClosed.AsObservable(); }

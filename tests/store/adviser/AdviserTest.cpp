@@ -20,6 +20,7 @@
 #include "store/interiors/InteriorListWindow.h"
 #include "store/interiors/InteriorTemplates.h"
 #include "store/windows/TableUpgradeWindow.h"
+#include "foundation/ui/TemplateLayout.h"
 #include "foundation/StringExtensions.h"
 #include "store/StoreSaveUtility.h"
 #include "story/TutorialPlayer.h"
@@ -210,6 +211,31 @@ TEST_F(AdviserTest, TheMenuLocksInteriorsBelowRankTwoAndTheOtherEntriesWork) {
         menu->Close();
         Step(5);
     }
+}
+
+TEST_F(AdviserTest, HerMenuOpensOnTheWindowLayerAndTheUpgradeWindowItOpensTakesTheTapOverIt) {
+    FinishTutorial();
+    TableUpgradeWindow::RegisterTemplate();
+    Save::Store().SetMoney(Korvane::Scripts::Scenes::Common::Money(5000));
+    StoreAdviser* adviser = Build();
+    auto* layer = engine::GameObject::Create("Windows", canvas->transform());
+    Korvane::Scripts::UI::TemplateLayout::Stretch(layer);
+    adviser->SetWindowParent(layer->transform());
+    AdviserMenuWindow* menu = adviser->OpenWindow();
+    ASSERT_NE(menu, nullptr);
+    Step(12);
+    EXPECT_EQ(menu->transform()->parent(), layer->transform());
+    Tap(menu->tableButton());
+    auto* upgrade = Find<TableUpgradeWindow>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->transform()->parent(), layer->transform()) << "beside the menu";
+    Step(12);
+    // Opened after the menu, it lies over it: its buy button, not the menu's entry below, takes the tap.
+    const int level = Save::Store().GetTableLevel().IntValue();
+    Tap(upgrade->tableUpgradeButton());
+    EXPECT_EQ(Save::Store().GetTableLevel().IntValue(), level + 1);
+    EXPECT_TRUE(All<InteriorListWindow>().empty());
+    EXPECT_EQ(Find<Korvane::Scripts::Scenes::Menu::RecordWindow>(), nullptr);
 }
 
 // The adviser stands in the store's world, not under a canvas: the menu and every window it

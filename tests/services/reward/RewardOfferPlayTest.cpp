@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "collecting/effects/RewardEffectDisplayer.h"
+#include "data/rules/Energy.h"
 #include "data/rules/FeverPoint.h"
 #include "data/rules/Money.h"
 #include "data/rules/Popularity.h"
 #include "data/rules/StoreRank.h"
+#include "data/save/records/PlayerEnergy.h"
 #include "engine/ui/Label.h"
 #include "menu/bonuschance/BonusChanceWindow.h"
 #include "services/reward/BonusChanceConfirmation.h"
 #include "services/reward/RewardAdProcessor.h"
 #include "services/reward/RewardButton.h"
+#include "services/reward/RewardEnergy.h"
 
 namespace {
 
@@ -18,13 +22,14 @@ using namespace store_scene_testing;
 using engine::TimeSpan;
 using Korvane::Marquet::Reward::RewardAdProcessor;
 using Korvane::Marquet::Reward::RewardButton;
+using Korvane::Marquet::Reward::RewardEnergy;
 using Korvane::Scripts::Scenes::Menu::BonusChanceWindow;
 using Category = RewardAdProcessor::Category;
 namespace Common = Korvane::Scripts::Scenes::Common;
 
-// The store's reward offer as the player meets it: the store's own button, the menu's
-// bonus-chance window set up as the game sets it up, every step a pointer tap on the fake clock.
-class StoreRewardOfferTest : public StoreSceneFixture {
+// The reward offers as the player meets them: the scene's own button, the menu's bonus-chance
+// window set up as the game sets it up, every step a pointer tap on the fake clock.
+class RewardOfferPlayTest : public StoreSceneFixture {
 protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
@@ -42,6 +47,16 @@ protected:
         Save::Store().SetFeverPoint(Common::FeverPoint(feverPoints));
         Save::Store().SetBonusCustomerCoolTime(bonusCustomerCoolTime);
         OpenStore();
+    }
+    // The town or the quest map at rank 3 in English, the button's 0.2 s past.
+    void EnterScene(const std::string& scene) {
+        TutorialPlayer::DisableTutorials();
+        Save::Log().SetNotificationRequested(true);
+        Save::Config().SetLanguage(Korvane::Scripts::System::Language::English);
+        Save::Store().SetRank(Common::StoreRank(3));
+        Start(scene);
+        ASSERT_TRUE(StepUntilShown(scene));
+        Step(15);
     }
     // Shown or not.
     RewardButton* Button() {
@@ -74,9 +89,19 @@ protected:
     bool WindowGone() {
         return rt->StepUntil([this] { return !Find<BonusChanceWindow>(); }, 60);
     }
+    // Accepts the open offer and answers its success message; false when either did not show.
+    bool Accept(BonusChanceWindow* window) {
+        TapAnything(window->playButton());
+        if (!WindowGone()) return false;
+        MessageWindow* success = nullptr;
+        if (!rt->StepUntil([&] { return (success = OpenDialog()) != nullptr; }, 60)) return false;
+        EXPECT_EQ(success->messageLabel()->text(), "Bonus received!");
+        Answer(success->okButton());
+        return true;
+    }
 };
 
-TEST_F(StoreRewardOfferTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMessageAndTheButtonLeaves) {
+TEST_F(RewardOfferPlayTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMessageAndTheButtonLeaves) {
     const struct {
         const char* what;
         int feverPoints;
@@ -134,7 +159,7 @@ TEST_F(StoreRewardOfferTest, AnAcceptedOfferIsGrantedAndPaidBeforeTheSuccessMess
     }
 }
 
-TEST_F(StoreRewardOfferTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAgain) {
+TEST_F(RewardOfferPlayTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAgain) {
     EnterStore(400, TimeSpan::FromMinutes(3));
     ASSERT_TRUE(ButtonShown());
     const float placedX = Button()->rewardButton()->transform()->localPosition().x;
@@ -165,7 +190,7 @@ TEST_F(StoreRewardOfferTest, ADeclineRecordsNothingAndTheNextTapOffersTheSameAga
     EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
-TEST_F(StoreRewardOfferTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItStandsOpensNothing) {
+TEST_F(RewardOfferPlayTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItStandsOpensNothing) {
     const struct {
         const char* what;
         int rank;
@@ -211,6 +236,58 @@ TEST_F(StoreRewardOfferTest, WithoutAnOfferTheButtonStaysHiddenAndATapWhereItSta
         EXPECT_EQ(Find<BonusChanceWindow>(), nullptr);
         EXPECT_EQ(Save::RewardBonuses().GetAnyLastEnabledTime(), engine::DateTime::MinValue());
     }
+}
+
+// The town's offer: energy 10 or less with a shop crafting. Accepted, the energy maximum + 50
+// flies in as pick-ups to the counter, past the maximum, and the button leaves.
+TEST_F(RewardOfferPlayTest, TheTownsAcceptedOfferBringsTheEnergyMaximumPlusFiftyPastTheMaximum) {
+    Save::PlayerEnergy().Set(Common::Energy(5));
+    Save::ShopMaking().StartMaking(MD::Shop().GetAllData().front().Id(), 1, 1, TimeSpan::FromMinutes(30));
+    EnterScene("TownScene");
+    ASSERT_TRUE(ButtonShown());
+    engine::Ref<RewardButton> button(Button());
+    const int reward = RewardEnergy::Calculate().IntValue();
+    ASSERT_EQ(reward, Korvane::Scripts::SaveData::SaveData::PlayerEnergy::GetMax().IntValue() + 50);
+
+    BonusChanceWindow* window = TapReward();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->bonusText()->text(), "Receive " + std::to_string(reward) + " energy");
+    ASSERT_TRUE(Accept(window));
+    EXPECT_FALSE(Save::RewardBonuses().IsEnabled(Category::Energy)) << "used up at once";
+    EXPECT_TRUE(rt->StepUntil([&] { return Save::PlayerEnergy().Get().IntValue() == 5 + reward; }, 60 * 5))
+        << Save::PlayerEnergy().Get().IntValue();
+    Step(30);
+    EXPECT_EQ(Save::PlayerEnergy().Get().IntValue(), 5 + reward) << "paid once";
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->rewardButton()->gameObject()->activeSelf()) << "slid away after the grant";
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
+// The quest's offer: rare drops for the next quest. Accepted, the flag stays on for that quest
+// and the map shows its notice at once.
+TEST_F(RewardOfferPlayTest, TheQuestsAcceptedOfferShowsTheRareDropNoticeAndKeepsItsFlagForTheQuest) {
+    EnterScene("CollectingScene");
+    const auto notice = [this]() -> RewardEffectDisplayer* {
+        for (engine::GameObject* root : engine().scenes().GetActiveScene()->GetRootGameObjects())
+            if (auto* found = root->GetComponentInChildren<RewardEffectDisplayer>(true)) return found;
+        return nullptr;
+    };
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_FALSE(notice()->gameObject()->activeInHierarchy()) << "no bonus yet";
+    ASSERT_TRUE(ButtonShown());
+    engine::Ref<RewardButton> button(Button());
+
+    BonusChanceWindow* window = TapReward();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->bonusText()->text(), "Rare items drop more often on your next quest");
+    ASSERT_TRUE(Accept(window));
+    EXPECT_TRUE(Save::RewardBonuses().IsEnabled(Category::RareDrop));
+    EXPECT_TRUE(notice()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(notice()->label()->text(), "Rare drops boosted!");
+    Step(10);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->rewardButton()->gameObject()->activeSelf()) << "slid away after the grant";
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
 }
 
 } // namespace
