@@ -242,6 +242,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
         if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
     }
     // The ending: its picture, then back to the store.
+    bool ending = false;
     if (bot.ok() && rank == 7) {
         bot.BeginStep("the ending");
         if (bot.WaitFor("the ending picture", [&] {
@@ -249,6 +250,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
                 return bot.SceneShown("GameClearScene");
             }, 60 * 600)) {
             bot.Step(180);
+            ending = true;
             PrintTimelineRow("ending", bot.gameMinutes());
             Shot(bot, "ending");
             Switch(bot, "ReturnButton", "StoreScene");
@@ -277,6 +279,12 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
                 bot.gameMinutes() * 60 / wall);
     EXPECT_TRUE(bot.ok()) << bot.failure();
+    EXPECT_TRUE(ending) << "the ending picture was not reached within " << budgetMinutes << " game minutes";
+    // Each rank within a factor of two of the intended curve.
+    for (int r = 2; r <= rank; ++r) {
+        EXPECT_LE(reached[r], 2 * IntendedMinutes[r]) << "rank " << r;
+        EXPECT_GE(reached[r], IntendedMinutes[r] / 2) << "rank " << r;
+    }
 }
 
 } // namespace

@@ -257,7 +257,8 @@ bool BuyTableUpgrades(PlayerBot& bot) {
     for (const char* row : {"TableRow", "StockRow"}) {
         for (int i = 0; i < 25 && bot.ok(); ++i) {
             if (bot.EventShown()) bot.PlayThroughEvent("the table window's page");
-            const Target* buy = BuyIn(bot.Look(), row);
+            const ScreenView window = bot.Look();  // the view the button lives in
+            const Target* buy = BuyIn(window, row);
             if (!buy) break;
             const int price = PriceIn(*buy);
             const int before = money();
