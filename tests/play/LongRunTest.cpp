@@ -48,7 +48,8 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             if (const Target* item = v.Named("Button1")) {
                 bot.Tap(*item);
                 bot.Step(8);
-                if (const Target* again = bot.Look().Named("Button1")) bot.Tap(*again);
+                const ScreenView after = bot.Look();  // the view the target lives in
+                if (const Target* again = after.Named("Button1")) bot.Tap(*again);
             } else if (const Target* close = v.Named("CloseButton")) {
                 bot.Tap(*close);
                 outOfStock = true;
@@ -60,7 +61,8 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             // A table's panel: topped up from storage, and closed.
             bot.Tap(*fill);
             bot.Step(10);
-            if (const Target* close = bot.Look().Named("CloseButton")) bot.Tap(*close);
+            const ScreenView panel = bot.Look();
+            if (const Target* close = panel.Named("CloseButton")) bot.Tap(*close);
             bot.Step(20);
             continue;
         }
@@ -97,7 +99,7 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
 // What the run has to show at a moment of the timeline, read from the records after the step.
 struct Progress {
     int money = 0, sales = 0, popularity = 0, stock = 0, tables = 0, partyLevel = 0, letters = 0, achievements = 0,
-        quests = 0;
+        quests = 0, interiors = 0;
 };
 
 Progress ReadProgress() {
@@ -113,18 +115,21 @@ Progress ReadProgress() {
     for (const auto& letter : MD::Letter().GetAllData()) p.letters += Save::Letters().IsCleared(letter.Id()) ? 1 : 0;
     for (const auto& a : MD::Achievement().GetAllData()) p.achievements += Save::Achievements().IsCleared(a.Id()) ? 1 : 0;
     p.quests = Save::Log().GetQuestCount();
+    for (const auto& piece : MD::Interior().GetAllData())
+        p.interiors += piece.Price().IntValue() > 0 && Save::StoreInteriors().GetBoughtFlag(piece.Id()) ? 1 : 0;
     return p;
 }
 
 void PrintTimelineHeader() {
-    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s\n", "event", "minutes", "money",
-                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests");
+    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s | %6s\n", "event", "minutes", "money",
+                "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests", "inter");
 }
 
 void PrintTimelineRow(const std::string& event, double minutes) {
     const Progress p = ReadProgress();
-    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d\n", event.c_str(), minutes, p.money,
-                p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests);
+    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d | %6d\n", event.c_str(), minutes,
+                p.money, p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests,
+                p.interiors);
     std::fflush(stdout);
 }
 
@@ -215,7 +220,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
             bot.Look().Named("StoreAdviser")) {
             if (!BuyTableUpgrades(bot)) break;
             // Interiors with what the tables leave, once there are six of them.
-            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 20000)) break;
+            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 5000)) break;
             nextUpgrade = bot.gameMinutes() + 3;
         }
         // Collecting when the stock is out, then the town with what it brought; the town on its
@@ -237,6 +242,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
         if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
     }
     // The ending: its picture, then back to the store.
+    bool ending = false;
     if (bot.ok() && rank == 7) {
         bot.BeginStep("the ending");
         if (bot.WaitFor("the ending picture", [&] {
@@ -244,6 +250,7 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
                 return bot.SceneShown("GameClearScene");
             }, 60 * 600)) {
             bot.Step(180);
+            ending = true;
             PrintTimelineRow("ending", bot.gameMinutes());
             Shot(bot, "ending");
             Switch(bot, "ReturnButton", "StoreScene");
@@ -272,6 +279,12 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
                 bot.gameMinutes() * 60 / wall);
     EXPECT_TRUE(bot.ok()) << bot.failure();
+    EXPECT_TRUE(ending) << "the ending picture was not reached within " << budgetMinutes << " game minutes";
+    // Each rank within a factor of two of the intended curve.
+    for (int r = 2; r <= rank; ++r) {
+        EXPECT_LE(reached[r], 2 * IntendedMinutes[r]) << "rank " << r;
+        EXPECT_GE(reached[r], IntendedMinutes[r] / 2) << "rank " << r;
+    }
 }
 
 } // namespace

@@ -185,7 +185,8 @@ bool KeepShopsCrafting(PlayerBot& bot) {
             } else if (const Target* item = v.Named(slot); item && !started) {
                 bot.Tap(*item);
                 bot.Step(6);
-                if ((tap = bot.Look().Named(slot))) bot.Tap(*tap);
+                const ScreenView framed = bot.Look();
+                if ((tap = framed.Named(slot))) bot.Tap(*tap);
                 tap = nullptr;
                 chose = true;
             } else if (const Target* making = v.Named("MakingButton"); making && !started && choice == 1) {
@@ -256,7 +257,8 @@ bool BuyTableUpgrades(PlayerBot& bot) {
     for (const char* row : {"TableRow", "StockRow"}) {
         for (int i = 0; i < 25 && bot.ok(); ++i) {
             if (bot.EventShown()) bot.PlayThroughEvent("the table window's page");
-            const Target* buy = BuyIn(bot.Look(), row);
+            const ScreenView window = bot.Look();  // the view the button lives in
+            const Target* buy = BuyIn(window, row);
             if (!buy) break;
             const int price = PriceIn(*buy);
             const int before = money();
@@ -271,6 +273,7 @@ bool BuyTableUpgrades(PlayerBot& bot) {
     }
     return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
             if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
             return v.Named("CloseButton");
         },
                         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
@@ -352,6 +355,7 @@ bool BuyInteriors(PlayerBot& bot, int keep) {
     }
     return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
             if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
             return v.Named("CloseButton");
         },
         [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); }, 900, 20);
