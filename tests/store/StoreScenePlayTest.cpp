@@ -1,16 +1,12 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <set>
+#include <string>
 
 #include "engine/device/DeviceInfo.h"
 #include "engine/l10n/Localization.h"
 #include "engine/sdl/SdlApp.h"
 #include "foundation/LocalizedString.h"
 #include "store/StoreSceneFixture.h"
+#include "app/OffscreenShot.h"
 
 namespace {
 
@@ -26,9 +22,7 @@ protected:
         // A phone in that language: a first game takes the phone's language.
         engine().Service<engine::DeviceInfo>().SetSystemLanguage(english ? engine::SystemLanguage::English
                                                                          : engine::SystemLanguage::Japanese);
-        Save::Config().SetLanguage(english ? Korvane::Scripts::System::Language::English
-                                           : Korvane::Scripts::System::Language::Japanese);
-        engine::L10n().SetCurrentLanguage(english ? "English" : "Japanese");
+        offscreen_shot::UseLanguage(GetParam());
         engine::sdl::SdlApp::Options options;
         options.offscreen = true;
         app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
@@ -40,21 +34,7 @@ protected:
     // Writes the frame and checks it is a picture in the run's language, not an empty or flat frame.
     void Shot(const std::string& name) {
         EXPECT_EQ(engine::L10n().CurrentLanguage(), std::string(GetParam()) == "en" ? "English" : "Japanese") << name;
-        const std::filesystem::path png =
-            std::filesystem::current_path() / ("screenshot-store-play-" + name + "-" + GetParam() + ".png");
-        std::string error;
-        ASSERT_TRUE(app->Screenshot(png, &error)) << error;
-        SDL_Surface* surface = IMG_Load(png.string().c_str());
-        ASSERT_NE(surface, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        std::set<uint32_t> colours;
-        for (int y = 0; y < rgba->h; y += 4) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-            for (int x = 0; x < rgba->w; x += 4) colours.insert(row[x]);
-        }
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(surface);
-        EXPECT_GT(colours.size(), 64u) << name;
+        offscreen_shot::Write(*app, "screenshot-store-play-" + name + "-" + GetParam() + ".png");
     }
 
     std::unique_ptr<engine::sdl::SdlApp> app;
