@@ -12,6 +12,7 @@
 #include "engine/rx/Timers.h"
 #include "foundation/AddressableManager.h"
 #include "foundation/MessageSystem.h"
+#include "menu/achievements/AchievementClearNotifier.h"
 #include "store/OnPauseMessage.h"
 #include "store/OnResumeMessage.h"
 #include "story/TutorialPlayer.h"
@@ -52,7 +53,14 @@ engine::Task<BattleProcessor::ProcessResult> BattleProcessor::StartProcess(engin
     co_await engine::Delay(0.5, token);
     MessageSystem::Publish(Msg::BattleEndMessage::Create());
     ProcessSave();
-    // The achievement checks of a quest start here once the achievement notices exist.
+    {
+        using MasterData::Types::AchievementCategory;
+        for (const AchievementCategory category :
+             {AchievementCategory::QuestCount, AchievementCategory::MonsterDefeat, AchievementCategory::DungeonClear,
+              AchievementCategory::DungeonItemAll, AchievementCategory::ItemGetCount, AchievementCategory::SoldierCount,
+              AchievementCategory::SameSoldier9, AchievementCategory::ChallengeModeClear})
+            Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(category).Forget();
+    }
     const bool restart = co_await OpenResultWindow(token);
     DestroyBattleCharacters();
     co_return ProcessResult{_partyStatus, _state.Value() == ProcessState::Win, restart};

@@ -11,6 +11,7 @@
 
 #include "data/master/MD.h"
 #include "data/save/Save.h"
+#include "menu/AchievementProgressChecker.h"
 #include "play/PlayerBot.h"
 #include "play/Strategy.h"
 
@@ -121,13 +122,13 @@ Progress ReadProgress() {
 }
 
 void PrintTimelineHeader() {
-    std::printf("%-14s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s | %6s\n", "event", "minutes", "money",
+    std::printf("%-16s | %7s | %9s | %9s | %5s | %6s | %6s | %5s | %7s | %7s | %6s | %6s\n", "event", "minutes", "money",
                 "sales", "popul", "stock", "tables", "party", "letters", "achiev", "quests", "inter");
 }
 
 void PrintTimelineRow(const std::string& event, double minutes) {
     const Progress p = ReadProgress();
-    std::printf("%-14s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d | %6d\n", event.c_str(), minutes,
+    std::printf("%-16s | %7.1f | %9d | %9d | %5d | %6d | %6d | %5d | %7d | %7d | %6d | %6d\n", event.c_str(), minutes,
                 p.money, p.sales, p.popularity, p.stock, p.tables, p.partyLevel, p.letters, p.achievements, p.quests,
                 p.interiors);
     std::fflush(stdout);
@@ -167,9 +168,123 @@ bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     }, [&] { return bot.SceneShown(scene); }, 60 * 120, 20);
 }
 
-// From the first launch to the ending, with a timeline and the balance table at the end. Run
-// by `./marquet.sh playthrough`; too long for the test command.
-TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
+// The player's loop of store, collecting and town, with what it remembers between visits.
+class Playing {
+public:
+    explicit Playing(PlayerBot& bot) : _bot(bot) {}
+
+    // Plays on until the store reaches rank `target` or `budgetMinutes` more game minutes pass.
+    // Each rank-up gets its timeline row (`label` and the rank) and, below the top rank, a picture
+    // named `picture` + "-rank" + the rank; `reached` records the game minute of each arrival.
+    void UntilRank(int target, double budgetMinutes, const std::string& label, const std::string& picture,
+                   double reached[8]) {
+        PlayerBot& bot = _bot;
+        int rank = Save::Store().GetRank().IntValue();
+        const double until = bot.gameMinutes() + budgetMinutes;
+        while (bot.ok() && rank < target && bot.gameMinutes() < until) {
+            bot.BeginStep("the store at rank " + std::to_string(rank));
+            // Letters first, straight after the town, while what it made is still held.
+            if (bot.ok() && (bot.gameMinutes() >= _nextLetter || _backFromTown) && bot.SceneShown("StoreScene") &&
+                LetterWaiting(bot)) {
+                _nextLetter = bot.gameMinutes() + 6;
+                std::string wish;
+                const bool given = bot.AnswerFirstLetter(wish);
+                if (!bot.ok()) break;
+                if (given) PrintTimelineRow("letter", bot.gameMinutes());
+                else if (wish != _lastWish) std::printf("letter asks for %s, not held\n", wish.c_str());
+                _lastWish = given ? "" : wish;
+            }
+            _backFromTown = false;
+            // The guide's first call to the town is followed at once, while the quest's
+            // materials are still in stock.
+            const bool stocked = TendStore(bot, 2, [&] { return !_townSeen && bot.Look().Named("MakingTab", 3); },
+                                           [&] {
+                                               if (_feverShot) return;
+                                               _feverShot = true;
+                                               Shot(bot, "fever");
+                                           });
+            const int now = Save::Store().GetRank().IntValue();
+            while (rank < now) {
+                reached[++rank] = bot.gameMinutes();
+                PrintTimelineRow(label + " " + std::to_string(rank), bot.gameMinutes());
+                if (rank < 7 && bot.SceneShown("StoreScene")) {
+                    if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
+                    bot.Step(120);  // the rank-up's effect settles
+                    Shot(bot, picture + "-rank" + std::to_string(rank));
+                }
+            }
+            if (rank >= target) break;
+            // Upgrades once the guide is over (the menu tab shows then).
+            if (bot.ok() && bot.gameMinutes() >= _nextUpgrade && bot.Look().Named("MenuTab", 3) &&
+                bot.Look().Named("StoreAdviser")) {
+                if (!BuyTableUpgrades(bot)) break;
+                // Interiors with what the tables leave, once there are six of them.
+                if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 5000)) break;
+                _nextUpgrade = bot.gameMinutes() + 3;
+            }
+            // Collecting when the stock is out, then the town with what it brought; the town on
+            // its own every few minutes.
+            bool away = false;
+            if (!stocked && bot.ok()) {
+                if (!Switch(bot, "CollectingTab", "CollectingScene")) break;
+                if (!OneQuest(bot)) break;
+                away = true;
+            }
+            if (bot.ok() && (away || bot.gameMinutes() >= _nextTown) && bot.Look().Named("MakingTab", 3)) {
+                if (!Switch(bot, "MakingTab", "TownScene")) break;
+                if (!KeepShopsCrafting(bot)) break;
+                away = true;
+                _nextTown = bot.gameMinutes() + 5;
+                _townSeen = true;
+                _backFromTown = true;
+            }
+            if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
+        }
+    }
+
+    // A new game starts over: no town visit yet, the clocks of the errands from now.
+    void StartOver() {
+        _townSeen = false;
+        _nextTown = _nextLetter = _nextUpgrade = 0;
+        _backFromTown = false;
+    }
+
+private:
+    PlayerBot& _bot;
+    double _nextTown = 0, _nextLetter = 0, _nextUpgrade = 0;
+    bool _townSeen = false, _feverShot = false, _backFromTown = false;
+    std::string _lastWish;
+};
+
+void PrintBalance(const double reached[8], double from, int upTo) {
+    std::printf("\nrank | reached (min) | intended (min) | ratio\n");
+    for (int r = 2; r <= upTo; ++r) {
+        if (reached[r] > 0)
+            std::printf("%4d | %13.1f | %14.0f | %5.2f\n", r, reached[r] - from, IntendedMinutes[r],
+                        (reached[r] - from) / IntendedMinutes[r]);
+        else
+            std::printf("%4d | %13s | %14.0f |\n", r, "not reached", IntendedMinutes[r]);
+    }
+}
+
+// The achievements still open, with how far each has come ("Quest Fiend 54/300").
+std::vector<std::string> OpenAchievements() {
+    using Korvane::Scripts::Scenes::Common::AchievementProgressChecker;
+    std::vector<std::string> open;
+    for (const auto& a : Korvane::Scripts::MasterData::MD::Achievement().GetAllData()) {
+        if (a.Secret() || Save::Achievements().IsCleared(a.Id())) continue;
+        open.push_back(a.Title() + " " + std::to_string(AchievementProgressChecker::GetProgressValue(a)) + "/" +
+                       std::to_string(a.RequiredValue()));
+    }
+    return open;
+}
+
+// The main menu's New Game+ button, when it takes a press.
+const Target* NewGamePlusButton(const ScreenView& v) { return v.Named("NewGamePlusButton", 1); }
+
+// From the first launch to the ending, then New Game+ to its first rank-up, with a timeline and
+// the balance table. Run by `./marquet.sh playthrough`; too long for the test command.
+TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEndingAndNewGamePlus) {
     const auto wallStart = std::chrono::steady_clock::now();
     PlayerBot bot;
     ASSERT_TRUE(FirstLaunch(bot, "Mia", true)) << bot.failure();
@@ -177,70 +292,10 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
     PrintTimelineHeader();
     PrintTimelineRow("first launch", bot.gameMinutes());
     Shot(bot, "store-rank1");
-    int rank = 1;
     const double budgetMinutes = 400;  // twice the intended curve, and more
-    double nextTown = 0;
-    bool townSeen = false;
-    bool feverShot = false;
-    double nextLetter = 0;
-    bool backFromTown = false;
-    double nextUpgrade = 0;
-    while (bot.ok() && rank < 7 && bot.gameMinutes() < budgetMinutes) {
-        bot.BeginStep("the store at rank " + std::to_string(rank));
-        // Letters first, straight after the town, while what it made is still held.
-        if (bot.ok() && (bot.gameMinutes() >= nextLetter || backFromTown) && bot.SceneShown("StoreScene") && LetterWaiting(bot)) {
-            nextLetter = bot.gameMinutes() + 6;
-            std::string wish;
-            const bool given = bot.AnswerFirstLetter(wish);
-            if (!bot.ok()) break;
-            if (given) PrintTimelineRow("letter", bot.gameMinutes());
-            else std::printf("letter asks for %s, not held\n", wish.c_str());
-        }
-        backFromTown = false;
-        // The guide's first call to the town is followed at once, while the quest's
-        // materials are still in stock.
-        const bool stocked = TendStore(bot, 2, [&] { return !townSeen && bot.Look().Named("MakingTab", 3); },
-                                       [&] {
-                                           if (feverShot) return;
-                                           feverShot = true;
-                                           Shot(bot, "fever");
-                                       });
-        const int now = Save::Store().GetRank().IntValue();
-        while (rank < now) {
-            reached[++rank] = bot.gameMinutes();
-            PrintTimelineRow("rank " + std::to_string(rank), bot.gameMinutes());
-            if (rank < 7 && bot.SceneShown("StoreScene")) {
-                if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
-                bot.Step(120);  // the rank-up's effect settles
-                Shot(bot, "store-rank" + std::to_string(rank));
-            }
-        }
-        // Upgrades once the guide is over (the menu tab shows then).
-        if (bot.ok() && bot.gameMinutes() >= nextUpgrade && bot.Look().Named("MenuTab", 3) &&
-            bot.Look().Named("StoreAdviser")) {
-            if (!BuyTableUpgrades(bot)) break;
-            // Interiors with what the tables leave, once there are six of them.
-            if (Save::Store().GetTableLevel().IntValue() >= 6 && rank >= 3 && !BuyInteriors(bot, 5000)) break;
-            nextUpgrade = bot.gameMinutes() + 3;
-        }
-        // Collecting when the stock is out, then the town with what it brought; the town on its
-        // own every few minutes.
-        bool away = false;
-        if (!stocked && bot.ok()) {
-            if (!Switch(bot, "CollectingTab", "CollectingScene")) break;
-            if (!OneQuest(bot)) break;
-            away = true;
-        }
-        if (bot.ok() && (away || bot.gameMinutes() >= nextTown) && bot.Look().Named("MakingTab", 3)) {
-            if (!Switch(bot, "MakingTab", "TownScene")) break;
-            if (!KeepShopsCrafting(bot)) break;
-            away = true;
-            nextTown = bot.gameMinutes() + 5;
-            townSeen = true;
-            backFromTown = true;
-        }
-        if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
-    }
+    Playing playing(bot);
+    playing.UntilRank(7, budgetMinutes, "rank", "store", reached);
+    const int rank = Save::Store().GetRank().IntValue();
     // The ending: its picture, then back to the store.
     bool ending = false;
     if (bot.ok() && rank == 7) {
@@ -256,34 +311,100 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEnding) {
             Switch(bot, "ReturnButton", "StoreScene");
         }
     }
-    // New Game+ opens once every open achievement is cleared: the menu says whether it is.
-    if (bot.ok() && rank == 7) {
-        int open = 0;
-        std::string names;
-        for (const auto& a : Korvane::Scripts::MasterData::MD::Achievement().GetAllData()) {
-            if (a.Secret() || Save::Achievements().IsCleared(a.Id())) continue;
-            ++open;
-            if (open <= 12) names += (names.empty() ? "" : ", ") + a.Title();
-        }
-        std::printf("New Game+: %s (%d open achievements%s%s)\n", open == 0 ? "open" : "locked", open,
-                    open ? ": " : "", names.c_str());
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("\nrank | reached (min) | intended (min) | ratio\n");
-    for (int r = 2; r <= 7; ++r) {
-        if (reached[r] > 0)
-            std::printf("%4d | %13.1f | %14.0f | %5.2f\n", r, reached[r], IntendedMinutes[r], reached[r] / IntendedMinutes[r]);
-        else
-            std::printf("%4d | %13s | %14.0f |\n", r, "not reached", IntendedMinutes[r]);
-    }
-    std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
-                bot.gameMinutes() * 60 / wall);
+    PrintBalance(reached, 0, 7);
     EXPECT_TRUE(bot.ok()) << bot.failure();
     EXPECT_TRUE(ending) << "the ending picture was not reached within " << budgetMinutes << " game minutes";
     // Each rank within a factor of two of the intended curve.
     for (int r = 2; r <= rank; ++r) {
         EXPECT_LE(reached[r], 2 * IntendedMinutes[r]) << "rank " << r;
         EXPECT_GE(reached[r], IntendedMinutes[r] / 2) << "rank " << r;
+    }
+
+    // New Game+ opens once every non-secret achievement is cleared; the menu shows it locked
+    // while any is open.
+    bool newGamePlus = false;
+    double plusReached[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    double plusStart = 0;
+    if (bot.ok() && ending) {
+        const std::vector<std::string> open = OpenAchievements();
+        std::printf("\nachievements open at the ending: %zu\n", open.size());
+        for (const auto& a : open) std::printf("  %s\n", a.c_str());
+        ASSERT_TRUE(Switch(bot, "MenuTab", "MenuScene")) << bot.failure();
+        bot.Step(30);
+        if (!open.empty()) {
+            EXPECT_EQ(NewGamePlusButton(bot.Look()), nullptr) << "New Game+ takes a press with achievements open";
+            // The rest of the achievements take far more play than this run's budget (every
+            // item's bonus and upgrade, hundreds of quests, every letter): the run goes on as a
+            // player who has earned them, the save carrying them when the app opens again.
+            bot.BeginStep("every achievement earned");
+            bot.Relaunch(engine::TimeSpan::FromHours(1), false, [] {
+                Save::DoLoad();
+                for (const auto& a : Korvane::Scripts::MasterData::MD::Achievement().GetAllData())
+                    if (!a.Secret()) Save::Achievements().SetCleared(a.Id(), true);
+                Save::DoSave(true);
+            });
+            ASSERT_TRUE(bot.WaitFor("the store again", [&] { return bot.SceneShown("StoreScene"); }, 1200)) << bot.failure();
+            ASSERT_TRUE(Switch(bot, "MenuTab", "MenuScene")) << bot.failure();
+            bot.Step(30);
+        }
+        const std::string name = Save::Player().GetName();
+        const int sales = Save::Store().GetTotalSales().IntValue();
+        const int achieved = ReadProgress().achievements;
+        int interiors = 0;
+        for (const auto& piece : Korvane::Scripts::MasterData::MD::Interior().GetAllData())
+            interiors += Save::StoreInteriors().GetBoughtFlag(piece.Id()) ? 1 : 0;
+
+        bot.BeginStep("New Game+");
+        ASSERT_TRUE(bot.TapUntil("the New Game+ window", [](const ScreenView& v) { return NewGamePlusButton(v); },
+                                 [&] { return bot.Look().Named("NewGameButton") != nullptr; }, 600, 20))
+            << bot.failure();
+        Shot(bot, "newgameplus-window");
+        ASSERT_TRUE(bot.TapUntil("the confirmation", [](const ScreenView& v) { return v.Named("NewGameButton"); },
+                                 [&] { return bot.Look().Named("ActionButton") != nullptr; }, 600, 20))
+            << bot.failure();
+        bot.Step(30);
+        ASSERT_TRUE(bot.TapUntil("the new game", [](const ScreenView& v) { return v.Named("ActionButton"); },
+                                 [&] { return bot.SceneShown("StoreScene"); }, 1200, 20))
+            << bot.failure();
+        plusStart = bot.gameMinutes();
+        // The opening story again; no tutorial this time.
+        bot.BeginStep("New Game+ opening");
+        ASSERT_TRUE(bot.WaitFor("the opening story", [&] { return bot.EventShown(); }, 1200)) << bot.failure();
+        ASSERT_TRUE(bot.PlayThroughEvent("the opening story")) << bot.failure();
+        ASSERT_TRUE(bot.WaitFor("the store's tabs", [&] {
+            if (const Target* ask = bot.Look().Named("ActionButton")) bot.Tap(*ask);  // a question on the way
+            return bot.Look().Named("MenuTab", 3) != nullptr && !bot.EventShown();
+        }, 1200)) << bot.failure();
+        PrintTimelineRow("New Game+", bot.gameMinutes());
+
+        // What a new playthrough keeps, and what starts over.
+        EXPECT_EQ(Save::Log().GetGameplayCount(), 2);
+        EXPECT_EQ(Save::Player().GetName(), name);
+        EXPECT_EQ(Save::Store().GetRank().IntValue(), 1);
+        EXPECT_EQ(Save::Store().GetTotalSales().IntValue(), 0);
+        EXPECT_EQ(Save::Log().GetTotalSalesOverGame(), sales);
+        EXPECT_GE(ReadProgress().achievements, achieved);
+        int keptInteriors = 0;
+        for (const auto& piece : Korvane::Scripts::MasterData::MD::Interior().GetAllData())
+            keptInteriors += Save::StoreInteriors().GetBoughtFlag(piece.Id()) ? 1 : 0;
+        EXPECT_EQ(keptInteriors, interiors);
+        Shot(bot, "newgameplus-store");
+
+        playing.StartOver();
+        playing.UntilRank(2, 60, "New Game+ rank", "newgameplus", plusReached);
+        newGamePlus = plusReached[2] > 0;
+        if (newGamePlus) PrintBalance(plusReached, plusStart, 2);
+        // The achievement of a second game is earned at its first store visit.
+        EXPECT_TRUE(Save::Achievements().IsCleared(73)) << "Grand Reopening";
+    }
+
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
+                bot.gameMinutes() * 60 / wall);
+    EXPECT_TRUE(bot.ok()) << bot.failure();
+    EXPECT_TRUE(newGamePlus) << "New Game+ did not reach its first rank-up";
+    if (newGamePlus) {
+        EXPECT_LE(plusReached[2] - plusStart, 2 * IntendedMinutes[2]) << "New Game+ rank 2";
     }
 }
 

@@ -43,6 +43,7 @@
 #include "foundation/SaveLanguageSettings.h"
 #include "foundation/SceneLoader.h"
 #include "foundation/SpriteManager.h"
+#include "foundation/ui/CustomButton.h"
 #include "services/settings/ServiceSettings.h"
 #include "story/EventScreen.h"
 #include "story/player/TalkEventPlayer.h"
@@ -72,6 +73,9 @@ bool TakesPointer(const engine::GameObject& go) {
 bool Interactable(const engine::GameObject& go) {
     for (auto* s : go.GetComponents<engine::Selectable>())
         if (s->enabled() && !s->IsInteractable()) return false;
+    // A greyed-out button takes the press and does nothing with it.
+    for (auto* b : go.GetComponents<Korvane::Scripts::UI::CustomButton>())
+        if (b->enabled() && !b->IsEnabled()) return false;
     return true;
 }
 
@@ -233,7 +237,7 @@ std::int64_t PlayerBot::HeldMoney() const {
            Save::SalesHolder().GetCollectableMoneyAmount().IntValue();
 }
 
-void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
+void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData, const std::function<void()>& whileClosed) {
     namespace fs = std::filesystem;
     if (!wipeData && SceneShown(SceneName())) _heldBeforePause = HeldMoney();
     _rt->engine().QueueApplicationPause(true);
@@ -247,6 +251,10 @@ void PlayerBot::Relaunch(engine::TimeSpan away, bool wipeData) {
     _rt->clock().Advance(now - _rt->clock().UtcNow() + away);
     if (!wipeData) fs::copy(keep, _rt->dataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove_all(keep);
+    if (whileClosed) {
+        whileClosed();
+        Korvane::Scripts::SaveData::SaveDataManager::RecreateInstance();
+    }
     Launch();
 }
 

@@ -72,7 +72,10 @@ public:
     // Ends this run (as the app being closed: it pauses first, so the game saves) and starts a
     // new process on the same data folder, `away` later on the clock.
     // With `wipeData` the data folder is gone at the new start, as after clearing the app's data.
-    void Relaunch(engine::TimeSpan away = engine::TimeSpan::Zero(), bool wipeData = false);
+    // `whileClosed` runs on the new process's folder before the game starts (a save brought in
+    // from elsewhere); it loads and saves the records itself.
+    void Relaunch(engine::TimeSpan away = engine::TimeSpan::Zero(), bool wipeData = false,
+                  const std::function<void()>& whileClosed = {});
     // Leaves the app for `away` of real time and comes back.
     void LeaveFor(engine::TimeSpan away);
 

@@ -19,6 +19,7 @@
 #include "foundation/ui/CustomButton.h"
 #include "foundation/ui/UiKitTemplates.h"
 #include "story/TutorialPlayer.h"
+#include "menu/achievements/AchievementClearNotifier.h"
 #include "town/MakingLowEnergyMessage.h"
 #include "town/TownFixture.h"
 #include "town/TownSaveUtility.h"
@@ -58,6 +59,12 @@ class MakingWindowTest : public town_testing::TownFixture {
 protected:
     void SetUp() override {
         TownFixture::SetUp();
+        // The two achievements the window checks.
+        Write("MasterData/achievement_list.asset",
+              "id,no,title_ja,title_en,rank,open_condition,category,sub_category,required_value,description_ja,"
+              "description_en\n"
+              "31,1,職人,Maker,1,1,MakingCount,0,50,説明,Text\n"
+              "30,2,空っぽ,Empty,1,2,EnergyZero,0,1,説明,Text\n");
         BuildScreen();
         MakingWindowTemplate::Register();
         TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::Making);
@@ -153,6 +160,32 @@ TEST_F(MakingWindowTest, AJobCompleteAtOpeningIsDeliveredWithoutATapAndOkSavesAn
     EXPECT_TRUE(std::filesystem::exists(bundle)) << "the completion forces a save";
     EXPECT_EQ(Save::Items().GetStock(5), 3) << "delivered once";
     EXPECT_EQ(completed.size(), 1u);
+    EXPECT_TRUE(rt->errors().empty());
+}
+
+// A job's result and a tap with no energy award what they now meet: fifty items made (47 before,
+// 3 now), and running on empty.
+TEST_F(MakingWindowTest, AResultAndAnEmptyTapAwardTheirAchievements) {
+    TutorialPlayer::SetPlayed(TutorialPlayer::TutorialKind::TutorialFinish);
+    ASSERT_NE(Korvane::Marquet::AchievementClearNotifier::Build(), nullptr);
+    constexpr int CraftingBeginner = 31, RunningOnEmpty = 30;
+    Save::Shops().SetMakeCount(2, 47);
+    MakingWindow* window = OpenOn(3, TimeSpan::FromSeconds(500));
+    Step(30);
+    EXPECT_FALSE(Save::Achievements().IsCleared(CraftingBeginner)) << "not before the result shows";
+    Step(60);
+    ASSERT_TRUE(window->okButton()->gameObject()->activeSelf());
+    EXPECT_TRUE(Save::Achievements().IsCleared(CraftingBeginner));
+    TapAt(ScreenOf(window->okButton()));
+    Step(10);
+
+    Save::PlayerEnergy().Subtract(Energy(9999));
+    window = OpenOn(100);
+    EXPECT_FALSE(Save::Achievements().IsCleared(RunningOnEmpty));
+    TapWindow(window);
+    EXPECT_EQ(lowEnergy, 1);
+    Step(60 * 3);  // after the first one's banner
+    EXPECT_TRUE(Save::Achievements().IsCleared(RunningOnEmpty));
     EXPECT_TRUE(rt->errors().empty());
 }
 

@@ -26,6 +26,7 @@
 #include "foundation/StringExtensions.h"
 #include "foundation/audio/MarquetAudioManager.h"
 #include "foundation/ui/CanvasMessageWindow.h"
+#include "menu/achievements/AchievementClearNotifier.h"
 #include "story/TutorialPlayer.h"
 #include "town/MakingLowEnergyMessage.h"
 #include "town/TownSaveUtility.h"
@@ -187,6 +188,8 @@ void MakingWindow::Tap(engine::Vector2 worldPoint) {
     const int energy = Save::PlayerEnergy().Get().IntValue();
     if (energy <= 0) {
         MessageSystem::Publish(MakingLowEnergyMessage(worldPoint));
+        Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(
+            MasterData::Types::AchievementCategory::EnergyZero).Forget();
         return;
     }
     const int steps = std::min(_energyCostCalculator.GetCostOnTap(), energy);
@@ -271,6 +274,8 @@ engine::Task<> MakingWindow::Completion(engine::Ref<MakingWindow> self) {
     co_await engine::AwaitTween(grow, token);
     co_await engine::Delay(0.1, token);
     if (!Alive(self)) co_return;
+    Menu::Achievements::AchievementClearNotifier::NotifyIfNeededAsync(
+        MasterData::Types::AchievementCategory::MakingCount).Forget();
 
     auto* ok = self->_okButton.get();
     ok->gameObject()->SetActive(true);

@@ -77,6 +77,29 @@ TEST_F(QuestRoadTest, AQuestByPointerFromTheTabBarBackToTheMapPaysAndStocksAndSa
     EXPECT_EQ(Save::Log().GetQuestCount(), 1);
 }
 
+// The end of a quest awards what its records now meet: the first quest, the meadow cleared, and
+// the cavern cleared before (dungeon 2) but never checked; not the fifty quests.
+TEST_F(QuestRoadTest, TheEndOfAQuestAwardsTheAchievementsItsRecordsMeet) {
+    TutorialPlayer::SetPlayed(Kind::TutorialFinish);
+    EnterCollecting();
+    const auto cleared = [](int id) { return Save::Achievements().IsCleared(id); };
+    constexpr int FirstQuest = 30, SeasonedQuester = 31, MasterOfTheMeadow = 35, CavernExplorer = 36;
+    ASSERT_EQ(MD::Achievement().GetData(FirstQuest).Category(),
+              Korvane::Scripts::MasterData::Types::AchievementCategory::QuestCount);
+    PartyMemberSelectWindow* window = OpenParty(1);
+    ASSERT_NE(window, nullptr);
+    Click(Cell(1)->plusButton());
+    Click(window->decideButton());
+    EXPECT_FALSE(cleared(FirstQuest)) << "not while the quest runs";
+    ASSERT_NE(Fight(), nullptr) << "the quest never reached its result";
+    Step(60 * 10);  // one banner after another
+    EXPECT_TRUE(cleared(FirstQuest));
+    EXPECT_TRUE(cleared(MasterOfTheMeadow));
+    EXPECT_TRUE(cleared(CavernExplorer));
+    EXPECT_FALSE(cleared(SeasonedQuester));
+    EXPECT_TRUE(rt->errors().empty()) << rt->errors().front();
+}
+
 // Restart: the same dungeon's window again, the bar still down, the kept party in it.
 TEST_F(QuestRoadTest, ARestartReopensTheSameDungeonWithTheKeptPartyAndTheBarHidden) {
     EnterCollecting();
