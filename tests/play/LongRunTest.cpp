@@ -35,7 +35,7 @@ bool IsCount(const std::string& label) {
 bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leave,
                const std::function<void()>& duringFever = {}) {
     const double until = bot.gameMinutes() + minutes;
-    bool outOfStock = false;
+    bool outOfStock = false, feverPressed = false;
     while (bot.ok() && bot.gameMinutes() < until && !leave()) {
         if (bot.EventShown()) {
             bot.PlayThroughEvent("a story in the store");
@@ -68,17 +68,6 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             continue;
         }
         if (const Target* t = v.Named("RankUpButton")) { bot.Tap(*t); bot.Step(30); continue; }
-        if (const Target* t = v.Named("FeverButton", 1)) {
-            bot.Tap(*t);
-            bot.Step(10);
-            if (duringFever) {
-                bot.Step(30);
-                if (bot.EventShown()) bot.PlayThroughEvent("the fever's story");
-                bot.Step(180);  // the crowd comes in
-                duringFever();
-            }
-            continue;  // what was seen before the tap may be gone
-        }
         bool opened = false;
         for (const Target& t : v.targets()) {
             if (t.name.rfind("ItemTable", 0) == 0 && !IsCount(t.label) && !outOfStock) {
@@ -89,6 +78,19 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
             }
         }
         if (opened) continue;
+        // A fever with every table set out, once a visit: with nothing out it does not start.
+        if (const Target* t = v.Named("FeverButton", 1); t && !feverPressed) {
+            feverPressed = true;
+            bot.Tap(*t);
+            bot.Step(10);
+            if (duringFever) {
+                bot.Step(30);
+                if (bot.EventShown()) bot.PlayThroughEvent("the fever's story");
+                bot.Step(180);  // the crowd comes in
+                duringFever();
+            }
+            continue;  // what was seen before the tap may be gone
+        }
         if (const Target* t = v.Named("Touch")) bot.Tap(*t);
         SweepCoins(bot);
         bot.Step(30);
@@ -195,6 +197,18 @@ public:
                 _lastWish = given ? "" : wish;
             }
             _backFromTown = false;
+            // A player plays in sessions: every so often the app is left for a night, the store
+            // selling on and the shops making while it is closed; then the town first.
+            if (bot.ok() && bot.gameMinutes() >= _nextBreak && bot.SceneShown("StoreScene") && !bot.EventShown() &&
+                bot.Look().Named("MenuTab", 3)) {
+                bot.BeginStep("a night away");
+                bot.LeaveFor(engine::TimeSpan::FromHours(AwayHours));
+                _awayHours += AwayHours;
+                _nextBreak = bot.gameMinutes() + SessionMinutes;
+                _nextTown = 0;
+                PrintTimelineRow("back after " + std::to_string(AwayHours) + " h", bot.gameMinutes());
+                if (std::getenv("DEBUGBOT")) std::printf("%s\n", bot.Look().Describe().c_str());
+            }
             // The guide's first call to the town is followed at once, while the quest's
             // materials are still in stock.
             const bool stocked = TendStore(bot, 2, [&] { return !_townSeen && bot.Look().Named("MakingTab", 3); },
@@ -242,16 +256,22 @@ public:
         }
     }
 
+    int awayHours() const { return _awayHours; }
+
     // A new game starts over: no town visit yet, the clocks of the errands from now.
     void StartOver() {
         _townSeen = false;
         _nextTown = _nextLetter = _nextUpgrade = 0;
+        _nextBreak = _bot.gameMinutes() + SessionMinutes;
         _backFromTown = false;
     }
 
 private:
     PlayerBot& _bot;
-    double _nextTown = 0, _nextLetter = 0, _nextUpgrade = 0;
+    static constexpr double SessionMinutes = 40;
+    static constexpr int AwayHours = 8;
+    double _nextTown = 0, _nextLetter = 0, _nextUpgrade = 0, _nextBreak = SessionMinutes;
+    int _awayHours = 0;
     bool _townSeen = false, _feverShot = false, _backFromTown = false;
     std::string _lastWish;
 };
@@ -399,8 +419,8 @@ TEST(LongRun, DISABLED_FromTheFirstLaunchToTheEndingAndNewGamePlus) {
     }
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("game time %.1f min in %.1f s of machine time: %.0fx\n", bot.gameMinutes(), wall,
-                bot.gameMinutes() * 60 / wall);
+    std::printf("game time %.1f min of play and %d h away, in %.1f s of machine time: %.0fx real time in play\n",
+                bot.gameMinutes(), playing.awayHours(), wall, bot.gameMinutes() * 60 / wall);
     EXPECT_TRUE(bot.ok()) << bot.failure();
     EXPECT_TRUE(newGamePlus) << "New Game+ did not reach its first rank-up";
     if (newGamePlus) {
