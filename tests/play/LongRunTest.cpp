@@ -45,12 +45,17 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
         if (const Target* t = v.Named("OkButton")) { bot.Tap(*t); bot.Step(10); continue; }
         if (const Target* t = v.Named("ActionButton")) { bot.Tap(*t); bot.Step(10); continue; }
         if (v.Named("SortButton")) {
-            // The picker is open: its first item, or nothing left to sell.
-            if (const Target* item = v.Named("Button1")) {
+            // The picker is open: the first item not kept back, or nothing left to sell.
+            if (const Target* item = FirstItemToSell(v)) {
+                const engine::GameObject* cell = item->object;
                 bot.Tap(*item);
                 bot.Step(8);
                 const ScreenView after = bot.Look();  // the view the target lives in
-                if (const Target* again = after.Named("Button1")) bot.Tap(*again);
+                for (const Target& again : after.targets())
+                    if (again.object == cell) {
+                        bot.Tap(again);
+                        break;
+                    }
             } else if (const Target* close = v.Named("CloseButton")) {
                 bot.Tap(*close);
                 outOfStock = true;
@@ -161,13 +166,16 @@ bool LetterWaiting(PlayerBot& bot) {
     return false;
 }
 
+// False also when the top rank's story on the way ends the game instead.
 bool Switch(PlayerBot& bot, const char* tab, const char* scene) {
     bot.BeginStep(std::string("to ") + scene);
+    const bool fromEnding = bot.SceneName() == "GameClearScene";
+    const auto cut = [&] { return !fromEnding && bot.SceneName() == "GameClearScene"; };
     return bot.TapUntil(std::string("the ") + scene, [&](const ScreenView& v) -> const Target* {
         if (bot.EventShown()) bot.PlayThroughEvent("a page on the way");
         if (const Target* ok = v.Named("OkButton")) return ok;  // a notice in the way
         return v.Named(tab, 3);
-    }, [&] { return bot.SceneShown(scene); }, 60 * 120, 20);
+    }, [&] { return bot.SceneShown(scene) || cut(); }, 60 * 120, 20) && !cut();
 }
 
 // The player's loop of store, collecting and town, with what it remembers between visits.
@@ -183,6 +191,18 @@ public:
         PlayerBot& bot = _bot;
         int rank = Save::Store().GetRank().IntValue();
         const double until = bot.gameMinutes() + budgetMinutes;
+        const auto noteRanks = [&] {
+            const int now = Save::Store().GetRank().IntValue();
+            while (rank < now) {
+                reached[++rank] = bot.gameMinutes();
+                PrintTimelineRow(label + " " + std::to_string(rank), bot.gameMinutes());
+                if (rank < 7 && bot.SceneShown("StoreScene")) {
+                    if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
+                    bot.Step(120);  // the rank-up's effect settles
+                    Shot(bot, picture + "-rank" + std::to_string(rank));
+                }
+            }
+        };
         while (bot.ok() && rank < target && bot.gameMinutes() < until) {
             bot.BeginStep("the store at rank " + std::to_string(rank));
             // Letters first, straight after the town, while what it made is still held.
@@ -192,8 +212,13 @@ public:
                 std::string wish;
                 const bool given = bot.AnswerFirstLetter(wish);
                 if (!bot.ok()) break;
-                if (given) PrintTimelineRow("letter", bot.gameMinutes());
-                else if (wish != _lastWish) std::printf("letter asks for %s, not held\n", wish.c_str());
+                if (given) {
+                    PrintTimelineRow("letter", bot.gameMinutes());
+                    LetterWishes().erase(_lastWish);
+                } else {
+                    if (wish != _lastWish) std::printf("letter asks for %s, not held\n", wish.c_str());
+                    LetterWishes().insert(wish);
+                }
                 _lastWish = given ? "" : wish;
             }
             _backFromTown = false;
@@ -207,7 +232,6 @@ public:
                 _nextBreak = bot.gameMinutes() + SessionMinutes;
                 _nextTown = 0;
                 PrintTimelineRow("back after " + std::to_string(AwayHours) + " h", bot.gameMinutes());
-                if (std::getenv("DEBUGBOT")) std::printf("%s\n", bot.Look().Describe().c_str());
             }
             // The guide's first call to the town is followed at once, while the quest's
             // materials are still in stock.
@@ -217,17 +241,10 @@ public:
                                                _feverShot = true;
                                                Shot(bot, "fever");
                                            });
-            const int now = Save::Store().GetRank().IntValue();
-            while (rank < now) {
-                reached[++rank] = bot.gameMinutes();
-                PrintTimelineRow(label + " " + std::to_string(rank), bot.gameMinutes());
-                if (rank < 7 && bot.SceneShown("StoreScene")) {
-                    if (bot.EventShown()) bot.PlayThroughEvent("the rank-up's story");
-                    bot.Step(120);  // the rank-up's effect settles
-                    Shot(bot, picture + "-rank" + std::to_string(rank));
-                }
-            }
-            if (rank >= target) break;
+            // A rank-up pressed at the end of the visit tells its story before the rank counts.
+            if (bot.EventShown()) bot.PlayThroughEvent("a story at the end of the visit");
+            noteRanks();
+            if (rank >= target || bot.SceneName() == "GameClearScene") break;
             // Upgrades once the guide is over (the menu tab shows then).
             if (bot.ok() && bot.gameMinutes() >= _nextUpgrade && bot.Look().Named("MenuTab", 3) &&
                 bot.Look().Named("StoreAdviser")) {
@@ -254,6 +271,7 @@ public:
             }
             if (away && !Switch(bot, "StoreTab", "StoreScene")) break;
         }
+        noteRanks();
     }
 
     int awayHours() const { return _awayHours; }

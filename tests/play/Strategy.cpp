@@ -11,6 +11,71 @@ namespace play::strategy {
 
 using Korvane::Scripts::SaveData::Save;
 
+std::set<std::string>& KeptOffTables() {
+    static std::set<std::string> kept;
+    return kept;
+}
+
+namespace {
+
+// The texts of one picker cell: its name, price and stock, as shown.
+const engine::GameObject* CellOf(const Target& t) {
+    for (const engine::GameObject* go = t.object; go; go = go->parent())
+        if (go->name().size() == 7 && go->name().rfind("Button", 0) == 0) return go;
+    return nullptr;
+}
+
+std::string LabelIn(const engine::GameObject& cell, std::string_view child) {
+    for (const auto& c : cell.children()) {
+        if (c->name() == child)
+            for (auto* label : c->GetComponentsInChildren<engine::Label>()) return label->text();
+        if (c->name() == "StockPlate" && child == "Stock")
+            for (auto* label : c->GetComponentsInChildren<engine::Label>()) return label->text();
+    }
+    return "";
+}
+
+// A shown name matches a kept one whole, or by its start when the cell cut it short with "…".
+bool Kept(const std::string& shown) {
+    static const std::string ellipsis = "\u2026";
+    if (LetterWishes().count(shown)) return true;
+    for (const auto& kept : KeptOffTables()) {
+        if (shown == kept) return true;
+        if (shown.size() > ellipsis.size() && shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0 &&
+            kept.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::set<std::string>& LetterWishes() {
+    static std::set<std::string> wishes;
+    return wishes;
+}
+
+const Target* WishedProduct(const ScreenView& list) {
+    for (const auto& t : list.targets()) {
+        const engine::GameObject* cell = CellOf(t);
+        if (cell && LetterWishes().count(LabelIn(*cell, "Name"))) return &t;
+    }
+    return nullptr;
+}
+
+const Target* FirstItemToSell(const ScreenView& picker) {
+    // Enough of a kept item to spare some: a player sells the surplus.
+    constexpr int Plenty = 60;
+    for (const auto& t : picker.targets()) {
+        const engine::GameObject* cell = CellOf(t);
+        if (!cell || t.object != cell) continue;
+        const std::string name = LabelIn(*cell, "Name");
+        if (name.empty()) continue;
+        if (!Kept(name) || std::atoi(LabelIn(*cell, "Stock").c_str()) >= Plenty) return &t;
+    }
+    return nullptr;
+}
+
 bool Answer(PlayerBot& bot, const std::string& goal, const char* name) {
     return bot.TapUntil(goal, [&](const ScreenView& v) { return v.Named(name); },
                         [&] { return bot.Look().Named(name) == nullptr && !bot.EventShown(); }, 1200, 20);
@@ -161,8 +226,27 @@ bool KeepShopsCrafting(PlayerBot& bot) {
         const std::string name = "ShopButton" + std::to_string(shop);
         bot.BeginStep("the town's shop " + std::to_string(shop));
         if (!bot.Look().Named(name, 3)) continue;
-        bool started = false, opened = false, chose = false;
+        bool started = false, opened = false, chose = false, wishTried = false, wishChosen = false;
         int taps = 0, choice = 1;
+        // A tap frames the product and shows what it is made of, kept for the shop from now on;
+        // a second tap on the same slot picks it.
+        const auto pick = [&](const Target& item) {
+            const engine::GameObject* picked = item.object;
+            bot.Tap(item);
+            bot.Step(6);
+            for (int m = 1; m <= 3; ++m) {
+                const std::vector<std::string> material = bot.TextsIn("Material" + std::to_string(m));
+                if (!material.empty() && material.front().find('/') == std::string::npos)
+                    KeptOffTables().insert(material.front());
+            }
+            const ScreenView framed = bot.Look();
+            for (const Target& again : framed.targets())
+                if (again.object == picked) {
+                    bot.Tap(again);
+                    break;
+                }
+            chose = true;
+        };
         for (int frames = 0; bot.ok() && frames < 60 * 120; frames += 8) {
             if (bot.EventShown()) {
                 bot.PlayThroughEvent("a page in the town");
@@ -171,6 +255,7 @@ bool KeepShopsCrafting(PlayerBot& bot) {
             const ScreenView v = bot.Look();
             const Target* tap = nullptr;
             const std::string slot = "Button" + std::to_string(choice);
+            const Target* wished = !wishTried && !started && v.Named(slot) ? WishedProduct(v) : nullptr;
             if ((tap = v.Named("OkButton"))) {
             } else if ((tap = v.Named("StartButton"))) {
                 started = true;
@@ -178,17 +263,18 @@ bool KeepShopsCrafting(PlayerBot& bot) {
                 tap = screen;
                 ++taps;
             } else if (chose && !started && v.Named(slot)) {
-                // The product wants what is not in stock: the next one along, or none.
+                // The product wants what is not in stock: the next one along, or none; after a
+                // letter's wish, the list from its start.
                 chose = false;
-                ++choice;
+                if (wishChosen) wishChosen = false;
+                else ++choice;
                 if (!v.Named("Button" + std::to_string(choice))) tap = v.Named("CloseButton");
+            } else if (wished) {
+                // What a waiting letter asks for comes first.
+                wishTried = wishChosen = true;
+                pick(*wished);
             } else if (const Target* item = v.Named(slot); item && !started) {
-                bot.Tap(*item);
-                bot.Step(6);
-                const ScreenView framed = bot.Look();
-                if ((tap = framed.Named(slot))) bot.Tap(*tap);
-                tap = nullptr;
-                chose = true;
+                pick(*item);
             } else if (const Target* making = v.Named("MakingButton"); making && !started && choice == 1) {
                 tap = making;
                 opened = true;

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "play/PlayerBot.h"
 
 // What the bot does, written down: each step plays like a player through what the screen shows.
 namespace play::strategy {
+
+// The items the bot keeps off its tables while it holds few of them: the materials the town's
+// products ask for (read off the making list) and the item a waiting letter asks for.
+std::set<std::string>& KeptOffTables();
+// The items waiting letters ask for: kept off the tables too, and made first where a shop offers them.
+std::set<std::string>& LetterWishes();
+// In a shop's making list, the product a waiting letter asks for; none when it is not offered.
+const Target* WishedProduct(const ScreenView& list);
+// Of the items the open picker shows, the first the bot is willing to put out; none when every
+// one shown is kept back.
+const Target* FirstItemToSell(const ScreenView& picker);
 
 // Taps the dialog button `name` once a dialog shows it, until it is gone.
 bool Answer(PlayerBot& bot, const std::string& goal, const char* name);
