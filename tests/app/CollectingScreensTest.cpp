@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         offscreen_shot::UseLanguage(GetParam());
-        engine::sdl::SdlApp::Options options;
-        options.offscreen = true;
-        app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+        app = offscreen_shot::OffscreenApp(engine());
     }
     void TearDown() override {
         app.reset();

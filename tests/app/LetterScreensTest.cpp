@@ -40,9 +40,7 @@ protected:
     void SetUp() override {
         StoreSceneFixture::SetUp();
         offscreen_shot::UseLanguage(GetParam());
-        engine::sdl::SdlApp::Options options;
-        options.offscreen = true;
-        app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+        app = offscreen_shot::OffscreenApp(engine());
         // A continued game keeps its language; a first one would take the device's.
         Save::Log().SetGameplayCount(1);
         TutorialPlayer::DisableTutorials();

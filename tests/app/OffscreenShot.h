@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -21,6 +22,13 @@ inline void UseLanguage(const std::string& code) {
     Korvane::Scripts::SaveData::Save::Config().SetLanguage(english ? Korvane::Scripts::System::Language::English
                                                                    : Korvane::Scripts::System::Language::Japanese);
     engine::L10n().SetCurrentLanguage(english ? "English" : "Japanese");
+}
+
+// The desktop front end drawing `game`'s frames without a window, for the pictures.
+inline std::unique_ptr<engine::sdl::SdlApp> OffscreenApp(engine::Engine& game) {
+    engine::sdl::SdlApp::Options options;
+    options.offscreen = true;
+    return std::make_unique<engine::sdl::SdlApp>(game, options);
 }
 
 // Writes the frame into the test's working folder (for a person to look at) and checks it is a

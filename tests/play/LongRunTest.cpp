@@ -47,15 +47,7 @@ bool TendStore(PlayerBot& bot, double minutes, const std::function<bool()>& leav
         if (v.Named("SortButton")) {
             // The picker is open: the first item not kept back, or nothing left to sell.
             if (const Target* item = FirstItemToSell(v)) {
-                const engine::GameObject* cell = item->object;
-                bot.Tap(*item);
-                bot.Step(8);
-                const ScreenView after = bot.Look();  // the view the target lives in
-                for (const Target& again : after.targets())
-                    if (again.object == cell) {
-                        bot.Tap(again);
-                        break;
-                    }
+                FrameThenPick(bot, *item, 8);
             } else if (const Target* close = v.Named("CloseButton")) {
                 bot.Tap(*close);
                 outOfStock = true;

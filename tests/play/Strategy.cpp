@@ -18,33 +18,29 @@ std::set<std::string>& KeptOffTables() {
 
 namespace {
 
-// The texts of one picker cell: its name, price and stock, as shown.
+// The list cell ("Button1" to "Button4" of its row) a target lies in.
 const engine::GameObject* CellOf(const Target& t) {
     for (const engine::GameObject* go = t.object; go; go = go->parent())
         if (go->name().size() == 7 && go->name().rfind("Button", 0) == 0) return go;
     return nullptr;
 }
 
-std::string LabelIn(const engine::GameObject& cell, std::string_view child) {
-    for (const auto& c : cell.children()) {
-        if (c->name() == child)
-            for (auto* label : c->GetComponentsInChildren<engine::Label>()) return label->text();
-        if (c->name() == "StockPlate" && child == "Stock")
-            for (auto* label : c->GetComponentsInChildren<engine::Label>()) return label->text();
-    }
+// The text of the label called `name` somewhere in `cell`, "" when there is none.
+std::string LabelIn(const engine::GameObject& cell, std::string_view name) {
+    for (auto* label : cell.GetComponentsInChildren<engine::Label>())
+        if (label->gameObject()->name() == name) return label->text();
     return "";
 }
 
 // A shown name matches a kept one whole, or by its start when the cell cut it short with "…".
 bool Kept(const std::string& shown) {
     static const std::string ellipsis = "\u2026";
-    if (LetterWishes().count(shown)) return true;
-    for (const auto& kept : KeptOffTables()) {
-        if (shown == kept) return true;
-        if (shown.size() > ellipsis.size() && shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0 &&
-            kept.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0) == 0)
-            return true;
-    }
+    const bool cut = shown.size() > ellipsis.size() &&
+                     shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+    const std::string start = cut ? shown.substr(0, shown.size() - ellipsis.size()) : shown;
+    for (const auto* kept : {&KeptOffTables(), &LetterWishes()})
+        for (const auto& name : *kept)
+            if (name == shown || (cut && name.rfind(start, 0) == 0)) return true;
     return false;
 }
 
@@ -74,6 +70,19 @@ const Target* FirstItemToSell(const ScreenView& picker) {
         if (!Kept(name) || std::atoi(LabelIn(*cell, "Stock").c_str()) >= Plenty) return &t;
     }
     return nullptr;
+}
+
+void FrameThenPick(PlayerBot& bot, const Target& item, int frames, const std::function<void()>& whileFramed) {
+    const engine::GameObject* picked = item.object;
+    bot.Tap(item);
+    bot.Step(frames);
+    if (whileFramed) whileFramed();
+    const ScreenView framed = bot.Look();  // the view the target lives in now
+    for (const Target& again : framed.targets())
+        if (again.object == picked) {
+            bot.Tap(again);
+            return;
+        }
 }
 
 bool Answer(PlayerBot& bot, const std::string& goal, const char* name) {
@@ -231,20 +240,13 @@ bool KeepShopsCrafting(PlayerBot& bot) {
         // A tap frames the product and shows what it is made of, kept for the shop from now on;
         // a second tap on the same slot picks it.
         const auto pick = [&](const Target& item) {
-            const engine::GameObject* picked = item.object;
-            bot.Tap(item);
-            bot.Step(6);
-            for (int m = 1; m <= 3; ++m) {
-                const std::vector<std::string> material = bot.TextsIn("Material" + std::to_string(m));
-                if (!material.empty() && material.front().find('/') == std::string::npos)
-                    KeptOffTables().insert(material.front());
-            }
-            const ScreenView framed = bot.Look();
-            for (const Target& again : framed.targets())
-                if (again.object == picked) {
-                    bot.Tap(again);
-                    break;
+            FrameThenPick(bot, item, 6, [&] {
+                for (int m = 1; m <= 3; ++m) {
+                    const std::vector<std::string> material = bot.TextsIn("Material" + std::to_string(m));
+                    if (!material.empty() && material.front().find('/') == std::string::npos)
+                        KeptOffTables().insert(material.front());
                 }
+            });
             chose = true;
         };
         for (int frames = 0; bot.ok() && frames < 60 * 120; frames += 8) {
@@ -295,6 +297,24 @@ bool KeepShopsCrafting(PlayerBot& bot) {
 
 namespace {
 
+// The adviser's menu opened, her first page read if she has one.
+bool OpenAdvisersMenu(PlayerBot& bot) {
+    if (!bot.TapUntil("the adviser's menu", [](const ScreenView& v) { return v.Named("StoreAdviser"); },
+                      [&] { return bot.Look().Named("TableUpgradeButton") != nullptr || bot.EventShown(); }, 600, 20))
+        return false;
+    return !bot.EventShown() || bot.PlayThroughEvent("the adviser's page");
+}
+
+// The windows over the store closed one after the other, a notice on the way answered.
+bool BackToTheStore(PlayerBot& bot, int maxFrames) {
+    return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
+            if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
+            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
+            return v.Named("CloseButton");
+        },
+        [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); }, maxFrames, 20);
+}
+
 // The buy button in the row called `row`.
 const Target* BuyIn(const ScreenView& v, std::string_view row) {
     for (const auto& t : v.targets())
@@ -328,10 +348,7 @@ int PriceIn(const Target& buy) {
 bool BuyTableUpgrades(PlayerBot& bot) {
     bot.BeginStep("table upgrades");
     const auto money = [] { return Save::Store().GetMoney().IntValue(); };  // the counter on screen
-    if (!bot.TapUntil("the adviser's menu", [](const ScreenView& v) { return v.Named("StoreAdviser"); },
-                      [&] { return bot.Look().Named("TableUpgradeButton") != nullptr || bot.EventShown(); }, 600, 20))
-        return false;
-    if (bot.EventShown() && !bot.PlayThroughEvent("the adviser's page")) return false;
+    if (!OpenAdvisersMenu(bot)) return false;
     if (!bot.TapUntil("the table window", [&](const ScreenView& v) {
             if (bot.EventShown()) bot.PlayThroughEvent("the table window's guide");
             return v.Named("TableUpgradeButton");
@@ -357,13 +374,7 @@ bool BuyTableUpgrades(PlayerBot& bot) {
             if (money() == before) break;
         }
     }
-    return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
-            if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
-            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
-            return v.Named("CloseButton");
-        },
-                        [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); },
-                        600, 20);
+    return BackToTheStore(bot, 600);
 }
 
 namespace {
@@ -400,10 +411,7 @@ bool BuyInteriors(PlayerBot& bot, int keep) {
             if (t.name == "InteriorButton") return &t;
         return nullptr;
     };
-    if (!bot.TapUntil("the adviser's menu", [](const ScreenView& v) { return v.Named("StoreAdviser"); },
-                      [&] { return bot.Look().Named("TableUpgradeButton") != nullptr || bot.EventShown(); }, 600, 20))
-        return false;
-    if (bot.EventShown() && !bot.PlayThroughEvent("the adviser's page")) return false;
+    if (!OpenAdvisersMenu(bot)) return false;
     if (entry(bot.Look())) {
         if (!bot.TapUntil("the interior list", [&](const ScreenView& v) {
                 if (bot.EventShown()) bot.PlayThroughEvent("the interior list's guide");
@@ -439,12 +447,7 @@ bool BuyInteriors(PlayerBot& bot, int keep) {
             }
         }
     }
-    return bot.TapUntil("the store again", [&](const ScreenView& v) -> const Target* {
-            if (bot.EventShown()) bot.PlayThroughEvent("a page on the way back");
-            if (const Target* ok = v.Named("OkButton")) return ok;  // a bonus earned meanwhile
-            return v.Named("CloseButton");
-        },
-        [&] { return bot.Look().Named("StoreAdviser") != nullptr && !bot.Look().Named("CloseButton"); }, 900, 20);
+    return BackToTheStore(bot, 900);
 }
 
 } // namespace play::strategy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -18,6 +19,10 @@ const Target* WishedProduct(const ScreenView& list);
 // Of the items the open picker shows, the first the bot is willing to put out; none when every
 // one shown is kept back.
 const Target* FirstItemToSell(const ScreenView& picker);
+
+// A list's item tapped once to frame it and, `frames` later, once more to pick it; `whileFramed`
+// reads what the framed item shows in between.
+void FrameThenPick(PlayerBot& bot, const Target& item, int frames, const std::function<void()>& whileFramed = {});
 
 // Taps the dialog button `name` once a dialog shows it, until it is gone.
 bool Answer(PlayerBot& bot, const std::string& goal, const char* name);

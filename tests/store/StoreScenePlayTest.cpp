@@ -23,9 +23,7 @@ protected:
         engine().Service<engine::DeviceInfo>().SetSystemLanguage(english ? engine::SystemLanguage::English
                                                                          : engine::SystemLanguage::Japanese);
         offscreen_shot::UseLanguage(GetParam());
-        engine::sdl::SdlApp::Options options;
-        options.offscreen = true;
-        app = std::make_unique<engine::sdl::SdlApp>(engine(), options);
+        app = offscreen_shot::OffscreenApp(engine());
     }
     void TearDown() override {
         app.reset();
